@@ -1,0 +1,71 @@
+#include "engine/core/event.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+using engine::Event;
+using engine::EventToken;
+using engine::ScopedConnection;
+
+TEST(Event, RaisesInSubscriptionOrder) {
+  Event<int> e;
+  std::vector<std::string> calls;
+  e.Subscribe([&](int v) { calls.push_back("a" + std::to_string(v)); });
+  e.Subscribe([&](int v) { calls.push_back("b" + std::to_string(v)); });
+  e.Raise(1);
+  EXPECT_EQ(calls, (std::vector<std::string>{"a1", "b1"}));
+}
+
+TEST(Event, RaiseWithNoHandlerDoesNothing) {
+  Event<> e;
+  e.Raise();
+  EXPECT_TRUE(e.empty());
+}
+
+TEST(Event, HandlerAddedDuringRaiseIsNotCalledByIt) {
+  Event<> e;
+  int late = 0;
+  e.Subscribe([&] { e.Subscribe([&] { ++late; }); });
+  e.Raise();
+  EXPECT_EQ(late, 0);
+  e.Raise();
+  EXPECT_EQ(late, 1);
+}
+
+TEST(Event, HandlerRemovedDuringRaiseIsStillCalledByIt) {
+  Event<> e;
+  int second = 0;
+  EventToken t2 = 0;
+  e.Subscribe([&] { e.Unsubscribe(t2); });
+  t2 = e.Subscribe([&] { ++second; });
+  e.Raise();
+  EXPECT_EQ(second, 1);
+  e.Raise();
+  EXPECT_EQ(second, 1);
+}
+
+TEST(Event, UnsubscribeRemovesExactlyThatHandler) {
+  Event<> e;
+  int a = 0, b = 0;
+  auto ta = e.Subscribe([&] { ++a; });
+  e.Subscribe([&] { ++b; });
+  EXPECT_TRUE(e.Unsubscribe(ta));
+  EXPECT_FALSE(e.Unsubscribe(ta));
+  e.Raise();
+  EXPECT_EQ(a, 0);
+  EXPECT_EQ(b, 1);
+}
+
+TEST(Event, ScopedConnectionDisconnectsOnDestruction) {
+  Event<> e;
+  int n = 0;
+  {
+    auto c = ScopedConnection::Connect(e, [&] { ++n; });
+    e.Raise();
+  }
+  e.Raise();
+  EXPECT_EQ(n, 1);
+  EXPECT_TRUE(e.empty());
+}
