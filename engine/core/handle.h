@@ -24,7 +24,7 @@ template <typename T>
 class Handle {
  public:
   Handle() = default;
-  Handle(std::nullptr_t) {}  // NOLINT
+  Handle(std::nullptr_t) {}           // NOLINT
   Handle(T* object) : ptr_(object) {  // NOLINT: handles are made from pointers all the time
     if (object) life_ = static_cast<const Object*>(object)->lifetime();
   }
@@ -52,8 +52,8 @@ class Handle {
 
 // A type-erased reference used by systems that key things by target (tweens, routines).
 struct TargetRef {
-  const void* key = nullptr;     // identity of the target (the component or object)
-  const void* owner = nullptr;   // the GameObject the target belongs to, if any
+  const void* key = nullptr;    // identity of the target (the component or object)
+  const void* owner = nullptr;  // the GameObject the target belongs to, if any
   std::weak_ptr<const void> life;
   bool expired() const { return key != nullptr && life.expired(); }
 };

@@ -52,7 +52,9 @@ void Write(Level level, std::string_view line) {
   s.console->log(ToSpd(level), "{}", line);
 }
 
-void SetConsoleLevel(Level level) { State().console->set_level(ToSpd(level)); }
+void SetConsoleLevel(Level level) {
+  State().console->set_level(ToSpd(level));
+}
 
 void SetConsoleEnabled(bool enabled) {
   std::lock_guard lock(State().mutex);
@@ -76,7 +78,9 @@ std::vector<std::string> LogCapture::lines() const {
   return lines_;
 }
 
-bool LogCapture::Contains(std::string_view fragment) const { return Count(fragment) > 0; }
+bool LogCapture::Contains(std::string_view fragment) const {
+  return Count(fragment) > 0;
+}
 
 std::size_t LogCapture::Count(std::string_view fragment) const {
   std::lock_guard lock(mutex_);

@@ -12,10 +12,18 @@ namespace engine::log {
 enum class Level { Debug, Info, Warning, Error };
 
 void Write(Level level, std::string_view line);
-inline void Debug(std::string_view line) { Write(Level::Debug, line); }
-inline void Info(std::string_view line) { Write(Level::Info, line); }
-inline void Warning(std::string_view line) { Write(Level::Warning, line); }
-inline void Error(std::string_view line) { Write(Level::Error, line); }
+inline void Debug(std::string_view line) {
+  Write(Level::Debug, line);
+}
+inline void Info(std::string_view line) {
+  Write(Level::Info, line);
+}
+inline void Warning(std::string_view line) {
+  Write(Level::Warning, line);
+}
+inline void Error(std::string_view line) {
+  Write(Level::Error, line);
+}
 
 template <typename... A>
 void Infof(fmt::format_string<A...> f, A&&... a) {

@@ -78,9 +78,15 @@ struct Rect {
 namespace mathf {
 inline constexpr float kDeg2Rad = std::numbers::pi_v<float> / 180.f;
 inline constexpr float kRad2Deg = 180.f / std::numbers::pi_v<float>;
-inline float Clamp01(float v) { return std::clamp(v, 0.f, 1.f); }
-inline float Lerp(float a, float b, float t) { return a + (b - a) * t; }
-inline bool Approximately(float a, float b, float eps = 1e-4f) { return std::fabs(a - b) <= eps; }
+inline float Clamp01(float v) {
+  return std::clamp(v, 0.f, 1.f);
+}
+inline float Lerp(float a, float b, float t) {
+  return a + (b - a) * t;
+}
+inline bool Approximately(float a, float b, float eps = 1e-4f) {
+  return std::fabs(a - b) <= eps;
+}
 }  // namespace mathf
 
 // 2D affine map: [a c tx; b d ty] applied to column vectors (x, y, 1).
@@ -93,8 +99,8 @@ struct Affine2D {
     return {cs * scale.x, sn * scale.x, -sn * scale.y, cs * scale.y, translation.x, translation.y};
   }
   Affine2D operator*(const Affine2D& o) const {
-    return {a * o.a + c * o.b,         b * o.a + d * o.b,         a * o.c + c * o.d,
-            b * o.c + d * o.d,         a * o.tx + c * o.ty + tx,  b * o.tx + d * o.ty + ty};
+    return {a * o.a + c * o.b, b * o.a + d * o.b,        a * o.c + c * o.d,
+            b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
   }
   Vector2 Apply(Vector2 p) const { return {a * p.x + c * p.y + tx, b * p.x + d * p.y + ty}; }
   Vector2 ApplyVector(Vector2 v) const { return {a * v.x + c * v.y, b * v.x + d * v.y}; }
