@@ -1,0 +1,257 @@
+#include "engine/prefs/preference_store.h"
+
+#include <limits>
+#include <system_error>
+
+#include "engine/core/log.h"
+#include "engine/prefs/move_aside.h"
+
+namespace engine {
+namespace {
+
+// Codes that mean the file itself is unusable (not a database, damaged, unreadable), as
+// opposed to a busy lock or a full disk, where moving the file aside would lose progress.
+bool IsDamagedFile(int code) {
+  switch (code & 0xff) {
+    case SQLITE_NOTADB:
+    case SQLITE_CORRUPT:
+    case SQLITE_CANTOPEN:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
+std::unique_ptr<PreferenceStore> PreferenceStore::OpenInMemory() {
+  return std::unique_ptr<PreferenceStore>(new PreferenceStore());
+}
+
+std::unique_ptr<PreferenceStore> PreferenceStore::Open(const std::filesystem::path& directory) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  if (directory.empty()) {
+    log::Error("Preference store has no data directory; preferences are kept in memory only");
+    return OpenInMemory();
+  }
+  fs::create_directories(directory, ec);
+  if (!fs::is_directory(directory)) {
+    log::Errorf(
+        "Preference directory {} cannot be created ({}); preferences are kept in memory only",
+        directory.string(), ec ? ec.message() : "not a directory");
+    return OpenInMemory();
+  }
+
+  const fs::path file = directory / kFileName;
+  auto store = std::unique_ptr<PreferenceStore>(new PreferenceStore());
+  std::string error;
+  int code = store->TryOpen(file, error);
+  if (code == SQLITE_OK) return store;
+
+  if (IsDamagedFile(code) && fs::exists(fs::symlink_status(file, ec))) {
+    if (auto aside = MoveAsideDamagedStore(file)) {
+      log::Warningf(
+          "Preference store {} is unreadable or corrupt ({}); moved it to {} and opened a fresh "
+          "store",
+          file.string(), error, aside->string());
+      store = std::unique_ptr<PreferenceStore>(new PreferenceStore());
+      code = store->TryOpen(file, error);
+      if (code == SQLITE_OK) return store;
+    }
+  }
+  log::Errorf("Preference store {} cannot be opened ({}); preferences are kept in memory only",
+              file.string(), error);
+  return OpenInMemory();
+}
+
+int PreferenceStore::TryOpen(const std::filesystem::path& file, std::string& error) {
+  const auto fail = [&](int code) {
+    error = connection_.open() ? connection_.ErrorMessage() : sqlite3_errstr(code);
+    upsert_ = {};
+    erase_ = {};
+    erase_all_ = {};
+    connection_.Close();
+    values_.clear();
+    return code;
+  };
+
+  int code = connection_.Open(file);
+  if (code != SQLITE_OK) return fail(code);
+  // Another copy of the game may hold the lock for a moment; wait rather than fail.
+  sqlite3_busy_timeout(connection_.handle(), 2000);
+
+  // WAL with synchronous=FULL: a commit is one append to the log plus one fsync, and is
+  // durable once Save returns. See docs/preferences.md for the comparison with a rollback
+  // journal.
+  std::string mode;
+  if ((code = connection_.QueryText("PRAGMA journal_mode=WAL", mode)) != SQLITE_OK) {
+    return fail(code);
+  }
+  if (mode != "wal") {
+    log::Warningf("Preference store {} runs in journal mode {} instead of wal", file.string(),
+                  mode);
+  }
+  if ((code = connection_.Exec("PRAGMA synchronous=FULL")) != SQLITE_OK) return fail(code);
+
+  // The header check above only catches a file that is not a database at all; a damaged
+  // page inside a real one shows up here, at open, rather than on some later read.
+  std::string check;
+  if ((code = connection_.QueryText("PRAGMA quick_check", check)) != SQLITE_OK) {
+    return fail(code);
+  }
+  if (check != "ok") {
+    error = "integrity check: " + check;
+    connection_.Close();
+    return SQLITE_CORRUPT;
+  }
+
+  if ((code = connection_.Exec(
+           "CREATE TABLE IF NOT EXISTS preferences (key TEXT PRIMARY KEY NOT NULL, value)")) !=
+      SQLITE_OK) {
+    return fail(code);
+  }
+  if ((code = LoadValues()) != SQLITE_OK) return fail(code);
+
+  upsert_ = sqlite::Statement(connection_.handle(),
+                              "INSERT OR REPLACE INTO preferences (key, value) VALUES (?1, ?2)");
+  erase_ = sqlite::Statement(connection_.handle(), "DELETE FROM preferences WHERE key = ?1");
+  erase_all_ = sqlite::Statement(connection_.handle(), "DELETE FROM preferences");
+  for (const auto* statement : {&upsert_, &erase_, &erase_all_}) {
+    if (!statement->valid()) return fail(statement->prepare_code());
+  }
+  file_ = file;
+  return SQLITE_OK;
+}
+
+int PreferenceStore::LoadValues() {
+  sqlite::Statement select(connection_.handle(), "SELECT key, value FROM preferences");
+  if (!select.valid()) return select.prepare_code();
+  int code;
+  while ((code = select.Step()) == SQLITE_ROW) {
+    std::string key = select.ColumnText(0);
+    switch (select.ColumnType(1)) {
+      case SQLITE_INTEGER: {
+        const std::int64_t v = select.ColumnInt(1);
+        if (v >= std::numeric_limits<int>::min() && v <= std::numeric_limits<int>::max()) {
+          values_.insert_or_assign(std::move(key), Value(static_cast<int>(v)));
+          continue;
+        }
+        break;
+      }
+      case SQLITE_TEXT:
+        values_.insert_or_assign(std::move(key), Value(select.ColumnText(1)));
+        continue;
+      default:
+        break;
+    }
+    // Only this program writes the file; anything else was edited in by hand.
+    log::Warningf("Preference store ignores key \"{}\": its value is neither an int nor a text",
+                  key);
+  }
+  return code == SQLITE_DONE ? SQLITE_OK : code;
+}
+
+PreferenceStore::~PreferenceStore() {
+  if (persistent()) Save();
+}
+
+int PreferenceStore::GetInt(std::string_view key, int default_value) const {
+  std::lock_guard lock(mutex_);
+  const auto it = values_.find(key);
+  if (it == values_.end()) return default_value;
+  const int* v = std::get_if<int>(&it->second);
+  return v ? *v : default_value;
+}
+
+std::string PreferenceStore::GetString(std::string_view key, std::string_view default_value) const {
+  std::lock_guard lock(mutex_);
+  const auto it = values_.find(key);
+  if (it == values_.end()) return std::string(default_value);
+  const std::string* v = std::get_if<std::string>(&it->second);
+  return v ? *v : std::string(default_value);
+}
+
+bool PreferenceStore::HasKey(std::string_view key) const {
+  std::lock_guard lock(mutex_);
+  return values_.find(key) != values_.end();
+}
+
+void PreferenceStore::SetInt(std::string_view key, int value) {
+  Put(key, Value(value));
+}
+
+void PreferenceStore::SetString(std::string_view key, std::string_view value) {
+  Put(key, Value(std::string(value)));
+}
+
+void PreferenceStore::Put(std::string_view key, Value value) {
+  std::lock_guard lock(mutex_);
+  values_.insert_or_assign(std::string(key), value);
+  if (persistent()) pending_.insert_or_assign(std::string(key), std::move(value));
+}
+
+void PreferenceStore::DeleteKey(std::string_view key) {
+  std::lock_guard lock(mutex_);
+  const auto it = values_.find(key);
+  if (it != values_.end()) values_.erase(it);
+  if (persistent()) pending_.insert_or_assign(std::string(key), std::nullopt);
+}
+
+void PreferenceStore::DeleteAll() {
+  std::lock_guard lock(mutex_);
+  values_.clear();
+  pending_.clear();
+  if (persistent()) pending_erase_all_ = true;
+}
+
+bool PreferenceStore::Save() {
+  std::lock_guard lock(mutex_);
+  if (!persistent()) return false;
+  if (pending_.empty() && !pending_erase_all_) return true;
+
+  int code = connection_.Exec("BEGIN IMMEDIATE");
+  if (code == SQLITE_OK) {
+    code = WritePending();
+    code = code == SQLITE_OK ? connection_.Exec("COMMIT") : code;
+    if (code != SQLITE_OK) {
+      const std::string message = connection_.ErrorMessage();
+      connection_.Exec("ROLLBACK");
+      log::Errorf("Preference store {} could not save ({}); the changes stay pending",
+                  file_.string(), message);
+      return false;
+    }
+  } else {
+    log::Errorf("Preference store {} could not start a save ({}); the changes stay pending",
+                file_.string(), connection_.ErrorMessage());
+    return false;
+  }
+  pending_.clear();
+  pending_erase_all_ = false;
+  return true;
+}
+
+int PreferenceStore::WritePending() {
+  if (pending_erase_all_) {
+    const int code = erase_all_.Step();
+    erase_all_.Reset();
+    if (code != SQLITE_DONE) return code;
+  }
+  for (const auto& [key, value] : pending_) {
+    sqlite::Statement& statement = value ? upsert_ : erase_;
+    statement.Bind(1, key);
+    if (value) {
+      if (const int* i = std::get_if<int>(&*value)) {
+        statement.Bind(2, static_cast<std::int64_t>(*i));
+      } else {
+        statement.Bind(2, std::get<std::string>(*value));
+      }
+    }
+    const int code = statement.Step();
+    statement.Reset();
+    if (code != SQLITE_DONE) return code;
+  }
+  return SQLITE_OK;
+}
+
+}  // namespace engine

@@ -1,0 +1,78 @@
+#pragma once
+// A key-value store of integers and strings kept in one SQLite file. Set* changes what Get*
+// returns at once but only Save() commits: what was saved survives a crash or power loss,
+// what was only set is lost with the process. A key holds one type at a time.
+//
+// Opening never fails: a damaged file is moved aside and a fresh store opens; a directory
+// that cannot be used gives a store that lives in memory for the run. Nothing throws.
+// Safe to call from any thread (one lock), though the game uses it from the main loop.
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include "engine/prefs/sqlite_connection.h"
+
+namespace engine {
+
+class PreferenceStore {
+ public:
+  static constexpr const char* kFileName = "prefs.sqlite";
+
+  // Opens or creates `directory`/prefs.sqlite, creating the directory when needed.
+  static std::unique_ptr<PreferenceStore> Open(const std::filesystem::path& directory);
+  // A store that keeps its values only while the process runs.
+  static std::unique_ptr<PreferenceStore> OpenInMemory();
+
+  PreferenceStore(const PreferenceStore&) = delete;
+  PreferenceStore& operator=(const PreferenceStore&) = delete;
+  // Saves what is pending: an orderly exit keeps everything, only a crash loses unsaved values.
+  ~PreferenceStore();
+
+  int GetInt(std::string_view key, int default_value = 0) const;
+  void SetInt(std::string_view key, int value);
+  std::string GetString(std::string_view key, std::string_view default_value = "") const;
+  void SetString(std::string_view key, std::string_view value);
+  bool HasKey(std::string_view key) const;
+  void DeleteKey(std::string_view key);
+  void DeleteAll();
+
+  // Commits every change since the last save in one transaction. True when the changes are
+  // on disk; false for a memory store or when the commit failed (logged, changes kept
+  // pending so the next Save retries them).
+  bool Save();
+
+  // False for the in-memory fallback.
+  bool persistent() const { return connection_.open(); }
+  // The database file; empty for a memory store.
+  const std::filesystem::path& file() const { return file_; }
+
+ private:
+  using Value = std::variant<int, std::string>;
+  using Values = std::map<std::string, Value, std::less<>>;
+
+  PreferenceStore() = default;
+  // Opens the file and reads every value; SQLite's code on failure, with `error` filled.
+  int TryOpen(const std::filesystem::path& file, std::string& error);
+  int LoadValues();
+  int WritePending();
+  void Put(std::string_view key, Value value);
+
+  std::filesystem::path file_;
+  sqlite::Connection connection_;  // declared before the statements: closed after them
+  sqlite::Statement upsert_;
+  sqlite::Statement erase_;
+  sqlite::Statement erase_all_;
+
+  mutable std::mutex mutex_;
+  Values values_;  // what the game sees: the file plus the unsaved changes
+  // Unsaved changes by key: a value to write, or nothing for a deletion.
+  std::map<std::string, std::optional<Value>, std::less<>> pending_;
+  bool pending_erase_all_ = false;
+};
+
+}  // namespace engine
