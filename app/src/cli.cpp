@@ -1,0 +1,37 @@
+#include "app/src/cli.h"
+
+#include <CLI/CLI.hpp>
+
+#include <functional>
+#include <iostream>
+
+#include "app/src/app_options.h"
+#include "app/src/commands.h"
+#include "engine/core/log.h"
+
+namespace app {
+
+int RunCommandLine(int argc, char** argv) {
+  CLI::App cli{"Pasito: a learning game about the first ideas of programming"};
+  cli.set_version_flag("--version", std::string("Pasito ") + PASITO_VERSION);
+  AppOptions options;
+  cli.add_option("--data-dir", options.dataDir, "Folder of the saved progress")->type_name("DIR");
+  cli.add_option("--lang", options.language, "System language name, e.g. Spanish")
+      ->type_name("NAME");
+  cli.add_option("--remote-config", options.remoteConfig, "Remote configuration file: or http(s): URL")
+      ->type_name("URL");
+
+  std::function<int()> chosen;
+  for (const auto& registerCommand : AllCommands()) registerCommand(cli, options, chosen);
+  cli.require_subcommand(0, 1);
+
+  try {
+    cli.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    return cli.exit(e);
+  }
+  if (!chosen) chosen = [&] { return RunGame(options); };
+  return chosen();
+}
+
+}  // namespace app

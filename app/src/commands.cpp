@@ -1,0 +1,26 @@
+#include "app/src/commands.h"
+
+#include <CLI/CLI.hpp>
+
+#include <iostream>
+
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+
+namespace app {
+
+int RunGame(const AppOptions& /*options*/) {
+  // Until the window lands the game starts as a headless smoke run of the engine.
+  engine::World world;
+  world.RunFor(1.0);
+  engine::log::Infof("Pasito {}: headless run of {} frames", PASITO_VERSION,
+                     world.clock().frameCount);
+  return 0;
+}
+
+const std::vector<CommandRegistrar>& AllCommands() {
+  static const std::vector<CommandRegistrar> commands = {};
+  return commands;
+}
+
+}  // namespace app
