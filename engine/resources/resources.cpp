@@ -25,12 +25,13 @@ void Resources::SetRoot(std::filesystem::path root) {
 }
 
 std::filesystem::path Resources::Root() {
-  if (const char* env = std::getenv("PASITO_CONTENT_DIR"); env && *env) return env;
+  // An explicit root (a test fixture, a content tool) wins over the environment.
   {
     auto& app = App();
     std::lock_guard lock(app.mutex);
     if (!app.root.empty()) return app.root;
   }
+  if (const char* env = std::getenv("PASITO_CONTENT_DIR"); env && *env) return env;
 #ifdef PASITO_DEFAULT_CONTENT_DIR
   return PASITO_DEFAULT_CONTENT_DIR;
 #else

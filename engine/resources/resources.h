@@ -1,6 +1,6 @@
 #pragma once
-// The game's content store. The root is PASITO_CONTENT_DIR when that is set in the
-// environment, else the folder the app chose with SetRoot, else the content folder of the
+// The game's content store. The root is the folder set with SetRoot when there is one, else
+// PASITO_CONTENT_DIR when that is set in the environment, else the content folder of the
 // source tree this program was built from.
 #include <filesystem>
 #include <optional>

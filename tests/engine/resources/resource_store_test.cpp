@@ -133,19 +133,19 @@ class ScopedContentEnv {
   std::optional<std::string> old_;
 };
 
-TEST_F(ResourceStoreTest, RootIsTheEnvironmentThenTheAppThenTheBuildDefault) {
+TEST_F(ResourceStoreTest, RootIsTheAppsThenTheEnvironmentThenTheBuildDefault) {
   Write("app/x.txt", "app");
   Write("env/x.txt", "env");
   {
     ScopedContentEnv env(nullptr);
     Resources::SetRoot({});
     EXPECT_FALSE(Resources::Root().empty());  // the source tree's content folder
-    Resources::SetRoot(root_ / "app");
-    EXPECT_EQ(Resources::LoadText("x.txt"), "app");
   }
   {
     ScopedContentEnv env((root_ / "env").c_str());
     EXPECT_EQ(Resources::LoadText("x.txt"), "env");
+    Resources::SetRoot(root_ / "app");
+    EXPECT_EQ(Resources::LoadText("x.txt"), "app");
   }
   Resources::SetRoot({});
 }
