@@ -1,7 +1,6 @@
 #include "app/src/cli.h"
 
 #include <CLI/CLI.hpp>
-
 #include <functional>
 #include <iostream>
 
@@ -18,7 +17,8 @@ int RunCommandLine(int argc, char** argv) {
   cli.add_option("--data-dir", options.dataDir, "Folder of the saved progress")->type_name("DIR");
   cli.add_option("--lang", options.language, "System language name, e.g. Spanish")
       ->type_name("NAME");
-  cli.add_option("--remote-config", options.remoteConfig, "Remote configuration file: or http(s): URL")
+  cli.add_option("--remote-config", options.remoteConfig,
+                 "Remote configuration file: or http(s): URL")
       ->type_name("URL");
 
   std::function<int()> chosen;

@@ -121,6 +121,7 @@ std::string DesktopDeviceInfo::PlatformName() const {
 }
 
 std::string DesktopDeviceInfo::SystemLanguage() const {
+  if (!language_override_.empty()) return language_override_;
   return ParsePosixLocale(MessagesLocaleFromEnvironment()).language;
 }
 

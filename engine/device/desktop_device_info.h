@@ -23,6 +23,8 @@ class DesktopDeviceInfo : public DeviceInfo {
   void SetScreen(int width, int height, float dpi);
   void SetSafeArea(Rect area);  // until called, the whole screen
   void SetRefreshRate(int hz);
+  // Replaces the locale's language name (the command line's --lang); empty clears it.
+  void SetSystemLanguageOverride(std::string name) { language_override_ = std::move(name); }
 
   int ScreenWidth() const override { return width_; }
   int ScreenHeight() const override { return height_; }
@@ -62,6 +64,7 @@ class DesktopDeviceInfo : public DeviceInfo {
   int refresh_rate_ = 60;
   int sleep_timeout_ = kSleepSystemSetting;
   int target_frame_rate_ = -1;
+  std::string language_override_;
 };
 
 }  // namespace engine

@@ -1,0 +1,16 @@
+#include "app/src/startup.h"
+
+#include "engine/device/desktop_device_info.h"
+#include "engine/device/device.h"
+#include "engine/prefs/player_prefs.h"
+
+namespace app {
+
+void ApplyOptions(const AppOptions& options) {
+  engine::PlayerPrefs::Open(options.dataDir);
+  if (!options.language.empty())
+    if (auto* desktop = dynamic_cast<engine::DesktopDeviceInfo*>(&engine::Device::current()))
+      desktop->SetSystemLanguageOverride(options.language);
+}
+
+}  // namespace app
