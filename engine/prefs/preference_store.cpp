@@ -255,3 +255,12 @@ int PreferenceStore::WritePending() {
 }
 
 }  // namespace engine
+
+namespace engine {
+
+std::map<std::string, PreferenceStore::Entry, std::less<>> PreferenceStore::Entries() const {
+  std::lock_guard lock(mutex_);
+  return {values_.begin(), values_.end()};
+}
+
+}  // namespace engine

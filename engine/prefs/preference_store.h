@@ -41,6 +41,10 @@ class PreferenceStore {
   void DeleteKey(std::string_view key);
   void DeleteAll();
 
+  using Entry = std::variant<int, std::string>;
+  // Every key and its value as the game sees them (saved or not), by key.
+  std::map<std::string, Entry, std::less<>> Entries() const;
+
   // Commits every change since the last save in one transaction. True when the changes are
   // on disk; false for a memory store or when the commit failed (logged, changes kept
   // pending so the next Save retries them).
