@@ -1,0 +1,37 @@
+#include <gtest/gtest.h>
+
+#include "app/src/script/script.h"
+
+using app::ParseScript;
+
+TEST(ScriptParse, CommandsQuotesAndComments) {
+  const auto parsed = ParseScript(
+      "# a walk\r\n"
+      "wait 1.5\n"
+      "\n"
+      "tap Canvas/Menu/Bucles   # the loops category\n"
+      "assert-text Canvas/Title \"Loops and \\\"more\\\"\"\n"
+      "drag A/B 1.5,-2 12\n");
+  ASSERT_FALSE(parsed.error);
+  ASSERT_EQ(parsed.lines.size(), 4u);
+  EXPECT_EQ(parsed.lines[0].number, 2);
+  EXPECT_EQ(parsed.lines[1].args, (std::vector<std::string>{"Canvas/Menu/Bucles"}));
+  EXPECT_EQ(parsed.lines[2].args[1], "Loops and \"more\"");
+  EXPECT_EQ(parsed.lines[3].args.size(), 3u);
+}
+
+TEST(ScriptParse, ErrorsNameTheLine) {
+  struct Case {
+    const char* text;
+    int line;
+    const char* fragment;
+  };
+  for (const Case& c : {Case{"wait 1\nfly away\n", 2, "unknown command 'fly'"},
+                        Case{"tap\n", 1, "'tap' takes 1 argument(s), got 0"},
+                        Case{"wait 1\n\nassert-text A \"open\n", 3, "unclosed quote"}}) {
+    const auto parsed = ParseScript(c.text);
+    ASSERT_TRUE(parsed.error) << c.text;
+    EXPECT_EQ(parsed.error->line, c.line);
+    EXPECT_NE(parsed.error->message.find(c.fragment), std::string::npos) << parsed.error->message;
+  }
+}
