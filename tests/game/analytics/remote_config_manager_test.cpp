@@ -144,3 +144,16 @@ TEST_F(RemoteConfigManagerTest, InactiveManagerDoesNotListenAndALaterOneLeavesIn
   MakeAnalyticsReady();
   EXPECT_EQ(config->fetches.size(), 1u);  // only the active manager started
 }
+
+TEST_F(RemoteConfigManagerTest, ManagerDestroyedDuringTheDownloadDropsItQuietly) {
+  ServeCrossPromo();
+  MakeAnalyticsReady();
+  CompleteFetch(FetchStatus::Completed);
+  ASSERT_EQ(pictures.urls.size(), 1u);
+  engine::GameObject::Destroy(root);
+  world.Step();
+  pictures.Answer(GoodPicture());  // the answer comes too late for anyone
+  world.RunFrames(2);
+  EXPECT_EQ(RemoteConfigManager::Instance(), nullptr);
+  EXPECT_EQ(readyEvents, 0);
+}
