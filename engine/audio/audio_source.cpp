@@ -143,6 +143,12 @@ float AudioSource::time() const {
   return static_cast<float>(std::min(pos, length));
 }
 
+std::vector<int> AudioSource::mixerChannels() const {
+  std::vector<int> out;
+  for (const auto& v : voices_) out.push_back(v.channel);
+  return out;
+}
+
 void AudioSource::Refresh(double now) {
   for (auto it = voices_.begin(); it != voices_.end();) {
     if (Finished(*it, now)) {

@@ -46,6 +46,10 @@ class AudioSource final : public Component {
   // Position in the main clip, seconds (within the current lap for a loop).
   float time() const;
 
+  // Mixer channels of the sounding voices (-1 for a voice that plays silently because the
+  // device is silent or out of channels); for diagnostics and tests.
+  std::vector<int> mixerChannels() const;
+
   // Called by the audio system once per frame: ends finished voices, applies mute/volume.
   void Refresh(double now);
 
