@@ -60,7 +60,9 @@ std::vector<float> Render(const Tone& tone, int sampleRate) {
         tone.gain * EnvelopeAt(tone.envelope, t, tone.hold) * Oscillator(tone.wave, phase, noise);
     // Exponential glide: equal musical steps per second sound like one smooth slide.
     const double u = frames > 1 ? static_cast<double>(i) / static_cast<double>(frames - 1) : 0;
-    const double f = f0 * std::pow(f1 / f0, u);
+    double f = f0 * std::pow(f1 / f0, u);
+    if (tone.vibratoDepth != 0.f)
+      f *= 1.0 + tone.vibratoDepth * std::sin(2.0 * std::numbers::pi * tone.vibratoHz * t);
     phase += f / sampleRate;
   }
   return out;
@@ -86,11 +88,13 @@ void AddTone(std::vector<float>& dst, const Tone& tone, float atSeconds, bool wr
   MixInto(dst, Render(tone, sampleRate), offset, 1.f, wrap);
 }
 
-void LowPass(std::vector<float>& samples, float cutoffHz, int sampleRate) {
+void LowPass(std::vector<float>& samples, float cutoffHz, int sampleRate, bool wrap) {
   const float dt = 1.f / static_cast<float>(sampleRate);
   const float rc = 1.f / (2.f * std::numbers::pi_v<float> * cutoffHz);
   const float a = dt / (rc + dt);
   float y = 0;
+  if (wrap)  // one silent lap to find the state the loop really starts in
+    for (float s : samples) y += a * (s - y);
   for (float& s : samples) {
     y += a * (s - y);
     s = y;

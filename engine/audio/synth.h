@@ -29,6 +29,9 @@ struct Tone {
   float hold = 0.1f;         // seconds before the release
   Envelope envelope;
   float gain = 1.f;
+  // Pitch wobble: rate in Hz and depth as a fraction of the frequency (0.05 = ±5 %).
+  float vibratoHz = 0.f;
+  float vibratoDepth = 0.f;
   std::uint32_t seed = 1;  // noise only
 };
 // Seconds a tone lasts, release included.
@@ -46,8 +49,10 @@ void MixInto(std::vector<float>& dst, const std::vector<float>& src, std::size_t
 void AddTone(std::vector<float>& dst, const Tone& tone, float atSeconds, bool wrap = false,
              int sampleRate = kSampleRate);
 
-// One-pole low-pass: softens square and noise edges.
-void LowPass(std::vector<float>& samples, float cutoffHz, int sampleRate = kSampleRate);
+// One-pole low-pass: softens square and noise edges. With wrap the filter starts from the
+// state the end of the buffer leaves, so a loop stays seamless.
+void LowPass(std::vector<float>& samples, float cutoffHz, int sampleRate = kSampleRate,
+             bool wrap = false);
 // Short linear fades against clicks at the very start and end of an effect.
 void FadeEdges(std::vector<float>& samples, float seconds, int sampleRate = kSampleRate);
 
