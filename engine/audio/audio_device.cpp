@@ -86,6 +86,15 @@ void AudioDevice::SetVolume(int channel, float volume) {
   Mix_Volume(channel, static_cast<int>(std::lround(v * MIX_MAX_VOLUME)));
 }
 
+float AudioDevice::Volume(int channel) const {
+  if (!open_ || channel < 0) return 0.f;
+  return static_cast<float>(Mix_Volume(channel, -1)) / MIX_MAX_VOLUME;
+}
+
+bool AudioDevice::Sounding(int channel) const {
+  return open_ && channel >= 0 && Mix_Playing(channel) != 0;
+}
+
 void AudioDevice::Pause(int channel) {
   if (open_ && channel >= 0) Mix_Pause(channel);
 }

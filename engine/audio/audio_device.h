@@ -30,6 +30,10 @@ class AudioDevice {
   void Play(int channel, Mix_Chunk* chunk, int loops);
   // volume 0..1.
   void SetVolume(int channel, float volume);
+  // What the mixer will play `channel` at, 0..1 (0 when silent).
+  float Volume(int channel) const;
+  // The mixer is sounding `channel` (false when silent).
+  bool Sounding(int channel) const;
   void Pause(int channel);
   void Resume(int channel);
 

@@ -1,11 +1,11 @@
 #include "game/core/audio/audio_manager.h"
 
-#include <SDL_mixer.h>
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <vector>
 
+#include "engine/audio/audio_device.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 
@@ -80,7 +80,7 @@ TEST_F(AudioManagerTest, StoredSoundOffMutesBothSourcesAndLeavesTheMusicOff) {
   manager->PlayClick();
   world.Step();
   ASSERT_EQ(sounds().playingOneShots(), 1);
-  for (int ch : sounds().mixerChannels()) EXPECT_EQ(Mix_Volume(ch, -1), 0);
+  for (int ch : sounds().mixerChannels()) EXPECT_EQ(engine::AudioDevice::Get().Volume(ch), 0.f);
 }
 
 TEST_F(AudioManagerTest, TurningSoundOffLaterKeepsTheMusicRunningSilentlyInPlace) {
