@@ -79,10 +79,11 @@ TEST_F(GameClipsTest, TheMusicLoopsWithoutASeam) {
   for (std::size_t i = 1; i < s.size(); ++i)
     steepest = std::max(steepest, std::fabs(s[i] - s[i - 1]));
   EXPECT_LE(std::fabs(s.front() - s.back()), steepest) << "the jump from the end to the start";
-  // Nor does the loop fade out or swell at its ends.
-  const auto second = static_cast<std::size_t>(clips->music->frequency());
-  const std::vector<float> head(s.begin(), s.begin() + second), tail(s.end() - second, s.end());
-  const float ratio = engine::synth::Rms(head) / engine::synth::Rms(tail);
-  EXPECT_GT(ratio, 0.5f);
-  EXPECT_LT(ratio, 2.f);
+  // Nor does it fade out or in at its ends: a quiet stretch there is a gap at every lap.
+  const auto window =
+      static_cast<std::size_t>(0.05f * static_cast<float>(clips->music->frequency()));
+  const std::vector<float> head(s.begin(), s.begin() + window), tail(s.end() - window, s.end());
+  const float level = engine::synth::Rms(s);
+  EXPECT_GT(engine::synth::Rms(head), 0.3f * level);
+  EXPECT_GT(engine::synth::Rms(tail), 0.3f * level);
 }
