@@ -249,6 +249,21 @@ std::shared_ptr<AsyncOperation> World::LoadSceneAsync(int buildIndex) {
   return pending_async_;
 }
 
+std::shared_ptr<AsyncOperation> World::LoadSceneAsync(std::string_view name) {
+  const int index = SceneIndex(name);
+  if (index < 0) {
+    LoadScene(name);  // logs
+    return nullptr;
+  }
+  return LoadSceneAsync(index);
+}
+
+int World::SceneIndex(std::string_view name) const {
+  for (const auto& info : scene_infos_)
+    if (info.name == name) return info.buildIndex;
+  return -1;
+}
+
 void World::TeardownScene(Scene& scene) {
   std::vector<Handle<GameObject>> roots;
   for (auto& r : scene.roots_) roots.emplace_back(r.get());

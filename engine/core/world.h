@@ -74,6 +74,9 @@ class World {
   // Builds and activates at once (for start-up and tests; not from inside a frame).
   bool LoadSceneNow(int buildIndex);
   std::shared_ptr<AsyncOperation> LoadSceneAsync(int buildIndex);
+  std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name);
+  // Build index of a registered scene name, -1 when unknown.
+  int SceneIndex(std::string_view name) const;
   Scene& activeScene() { return *active_scene_; }
   Scene& persistentScene() { return *persistent_scene_; }
   void DontDestroyOnLoad(GameObject* object);

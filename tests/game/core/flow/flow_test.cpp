@@ -51,3 +51,21 @@ TEST_F(FlowTest, TestButtonOpensTheSceneByName) {
   world.Step();
   EXPECT_EQ(world.activeScene().name(), "MainMenu");
 }
+
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
+#include "game/core/flow/splash_pellora.h"
+
+TEST_F(FlowTest, SplashSwitchesAfterTheSoundLengthOnceTheLoadIsReady) {
+  world.LoadSceneNow(0);
+  auto* object = engine::GameObject::Create("Splash");
+  auto* source = object->AddComponent<engine::AudioSource>();
+  source->clip = engine::AudioClip::FromSamples("splash", std::vector<float>(44100, 0.f), 44100, 1);
+  auto* splash = object->AddComponent<Splash_Pellora>();
+  splash->audioSource = source;
+  splash->sceneToGo = "MainMenu";
+  world.RunFor(0.95);
+  EXPECT_EQ(world.activeScene().buildIndex(), 0);
+  world.RunFor(0.1);
+  EXPECT_EQ(world.activeScene().name(), "MainMenu");
+}

@@ -1,0 +1,33 @@
+#include "game/core/flow/splash_pellora.h"
+
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/device/device.h"
+
+void Splash_Pellora::Awake() {
+  auto& device = engine::Device::current();
+  device.SetTargetFrameRate(device.RefreshRate());
+  Expose("PlaySoundFromAnimation", [this] { PlaySoundFromAnimation(); });
+}
+
+void Splash_Pellora::Start() {
+  const float length = audioSource && audioSource->clip ? audioSource->clip->length() : 0.f;
+  LoadScene(sceneToGo, length);
+}
+
+void Splash_Pellora::LoadScene(const std::string& scene, float waitTime) {
+  StartCoroutine(LoadSceneRoutine(scene, waitTime));
+}
+
+engine::Routine Splash_Pellora::LoadSceneRoutine(std::string scene, float waitTime) {
+  auto load = engine::World::Current().LoadSceneAsync(scene);
+  if (!load) co_return;
+  load->allowSceneActivation = false;
+  co_await engine::WaitSeconds{waitTime};
+  while (load->progress < 0.9f) co_await engine::NextFrame{};
+  load->allowSceneActivation = true;
+}
+
+void Splash_Pellora::PlaySoundFromAnimation() {
+  if (audioSource) audioSource->Play();
+}
