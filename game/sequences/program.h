@@ -1,9 +1,9 @@
 #pragma once
 // A program as data, apart from the pieces that show it: what the main program area and the
-// function body hold, in program order. The types make the editor's two refusals
-// impossible to express: a loop body holds only actions and function calls (no loop in a
-// loop). A function call inside the function body is representable here and refused by the
-// text parser and by CheckProgram, as the editor refuses it.
+// function body hold, in program order. A loop body holds only actions and function calls,
+// so the editor's refusal of a loop inside a loop cannot even be expressed. Its other
+// refusal, a function call inside the function body, is representable here and refused by
+// the text parser and by CheckProgram.
 #include <variant>
 #include <vector>
 
