@@ -18,49 +18,64 @@ class Event {
  public:
   using Handler = std::function<void(Args...)>;
 
+  Event() : state_(std::make_shared<State>()) {}
+  Event(const Event&) = delete;
+  Event& operator=(const Event&) = delete;
+
   EventToken Subscribe(Handler handler) {
-    const EventToken token = ++next_token_;
-    handlers_.push_back({token, std::make_shared<Handler>(std::move(handler))});
+    const EventToken token = ++state_->next_token;
+    state_->handlers.push_back({token, std::make_shared<Handler>(std::move(handler))});
     return token;
   }
   // Returns true when the token named a live subscription.
-  bool Unsubscribe(EventToken token) {
-    for (auto it = handlers_.begin(); it != handlers_.end(); ++it) {
-      if (it->token == token) {
-        handlers_.erase(it);
-        return true;
-      }
-    }
-    return false;
-  }
+  bool Unsubscribe(EventToken token) { return Remove(*state_, token); }
   void Raise(Args... args) const {
-    if (handlers_.empty()) return;
+    if (state_->handlers.empty()) return;
     std::vector<std::shared_ptr<Handler>> snapshot;
-    snapshot.reserve(handlers_.size());
-    for (const auto& entry : handlers_) snapshot.push_back(entry.fn);
+    snapshot.reserve(state_->handlers.size());
+    for (const auto& entry : state_->handlers) snapshot.push_back(entry.fn);
     for (const auto& fn : snapshot) (*fn)(args...);
   }
   void operator()(Args... args) const { Raise(args...); }
-  bool empty() const { return handlers_.empty(); }
-  std::size_t size() const { return handlers_.size(); }
-  void Clear() { handlers_.clear(); }
+  bool empty() const { return state_->handlers.empty(); }
+  std::size_t size() const { return state_->handlers.size(); }
+  void Clear() { state_->handlers.clear(); }
+
+  // A remover that stays safe after the event itself is gone (its owner destroyed first).
+  std::function<void()> Remover(EventToken token) {
+    return [weak = std::weak_ptr<State>(state_), token] {
+      if (auto state = weak.lock()) Remove(*state, token);
+    };
+  }
 
  private:
   struct Entry {
     EventToken token;
     std::shared_ptr<Handler> fn;
   };
-  std::vector<Entry> handlers_;
-  EventToken next_token_ = 0;
+  struct State {
+    std::vector<Entry> handlers;
+    EventToken next_token = 0;
+  };
+  static bool Remove(State& state, EventToken token) {
+    for (auto it = state.handlers.begin(); it != state.handlers.end(); ++it) {
+      if (it->token == token) {
+        state.handlers.erase(it);
+        return true;
+      }
+    }
+    return false;
+  }
+  std::shared_ptr<State> state_;
 };
 
-// Removes its subscription when destroyed (or on Disconnect). Movable, not copyable.
+// Removes its subscription when destroyed (or on Disconnect); harmless when the event went
+// first. Movable, not copyable.
 class ScopedConnection {
  public:
   ScopedConnection() = default;
   template <typename... Args>
-  ScopedConnection(Event<Args...>& event, EventToken token)
-      : disconnect_([&event, token] { event.Unsubscribe(token); }) {}
+  ScopedConnection(Event<Args...>& event, EventToken token) : disconnect_(event.Remover(token)) {}
   template <typename... Args, typename F>
   static ScopedConnection Connect(Event<Args...>& event, F&& handler) {
     return ScopedConnection(event, event.Subscribe(std::forward<F>(handler)));

@@ -12,15 +12,15 @@ namespace engine {
 class GameObject;
 
 struct PointerEventData {
-  Vector2 position;        // screen pixels, origin top-left, y down
-  Vector2 delta;           // since the last move
-  Vector2 pressPosition;   // where the press happened
-  Vector3 worldPosition;   // position through the main camera (z = 0)
+  Vector2 position;       // screen pixels, origin top-left, y down
+  Vector2 delta;          // since the last move
+  Vector2 pressPosition;  // where the press happened
+  Vector3 worldPosition;  // position through the main camera (z = 0)
   bool dragging = false;
-  Handle<GameObject> pointerPress;    // the object that received the press
-  Handle<GameObject> pointerDrag;     // the object receiving drag events
-  Handle<GameObject> pointerEnter;    // the deepest object under the pointer
-  Handle<GameObject> hovered;         // object under the pointer at this event
+  Handle<GameObject> pointerPress;  // the object that received the press
+  Handle<GameObject> pointerDrag;   // the object receiving drag events
+  Handle<GameObject> pointerEnter;  // the deepest object under the pointer
+  Handle<GameObject> hovered;       // object under the pointer at this event
   bool used = false;
 };
 

@@ -165,13 +165,14 @@ void World::MarkForDestroy(Component* component) {
   destroy_components_.emplace_back(component);
 }
 
+void World::RunDestroyHooks(GameObject& o) {
+  for (std::size_t i = 0; i < o.components_.size(); ++i) o.components_[i]->CallDestroy();
+  for (std::size_t i = 0; i < o.children_.size(); ++i) RunDestroyHooks(*o.children_[i]);
+}
+
 void World::Teardown(GameObject& object) {
   Deactivate(object);
-  std::function<void(GameObject&)> destroyHooks = [&](GameObject& o) {
-    for (std::size_t i = 0; i < o.components_.size(); ++i) o.components_[i]->CallDestroy();
-    for (std::size_t i = 0; i < o.children_.size(); ++i) destroyHooks(*o.children_[i]);
-  };
-  destroyHooks(object);
+  RunDestroyHooks(object);
   std::unique_ptr<GameObject> owned = object.DetachFromOwner();
   owned.reset();
 }
@@ -265,10 +266,16 @@ int World::SceneIndex(std::string_view name) const {
 }
 
 void World::TeardownScene(Scene& scene) {
+  // Every object hears OnDisable, then every object OnDestroy, before anything is freed, so
+  // a component may still reach any other object of the scene (an event hub) in its hooks.
   std::vector<Handle<GameObject>> roots;
   for (auto& r : scene.roots_) roots.emplace_back(r.get());
   for (auto& h : roots)
-    if (GameObject* o = h.get()) Teardown(*o);
+    if (GameObject* o = h.get()) Deactivate(*o);
+  for (auto& h : roots)
+    if (GameObject* o = h.get()) RunDestroyHooks(*o);
+  for (auto& h : roots)
+    if (GameObject* o = h.get()) o->DetachFromOwner().reset();
 }
 
 void World::BuildScene(const SceneInfo& info) {

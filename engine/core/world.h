@@ -173,6 +173,7 @@ class World {
   void ProcessDestroys();
   void ProcessSceneSwitch();
   void Teardown(GameObject& object);
+  void RunDestroyHooks(GameObject& object);
   void TeardownScene(Scene& scene);
   void BuildScene(const SceneInfo& info);
   const SceneInfo* FindScene(int buildIndex) const;

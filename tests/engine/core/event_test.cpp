@@ -69,3 +69,11 @@ TEST(Event, ScopedConnectionDisconnectsOnDestruction) {
   EXPECT_EQ(n, 1);
   EXPECT_TRUE(e.empty());
 }
+
+TEST(Event, ConnectionOutlivingItsEventDisconnectsSafely) {
+  auto event = std::make_unique<Event<>>();
+  auto c = ScopedConnection::Connect(*event, [] {});
+  event.reset();
+  c.Disconnect();
+  EXPECT_FALSE(c.connected());
+}

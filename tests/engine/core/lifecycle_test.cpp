@@ -165,3 +165,17 @@ TEST_F(Lifecycle, ComponentAddedDuringUpdateStartsNextFrame) {
   world.Step();
   EXPECT_EQ(calls, (Calls{"late.Awake", "late.OnEnable", "late.Start"}));
 }
+
+TEST_F(Lifecycle, SceneUnloadDisablesEveryObjectBeforeAnyIsDestroyed) {
+  world.RegisterScene(0, "A", [] {
+    engine::GameObject::Create("first")->AddComponent<Recorder>("first");
+    engine::GameObject::Create("second")->AddComponent<Recorder>("second");
+  });
+  world.RegisterScene(1, "B", [] {});
+  world.LoadSceneNow(0);
+  calls.clear();
+  world.LoadScene(1);
+  world.Step();
+  EXPECT_EQ(calls, (Calls{"first.Start", "second.Start", "first.OnDisable", "second.OnDisable",
+                          "first.OnDestroy", "second.OnDestroy"}));
+}
