@@ -45,10 +45,10 @@ struct InputSystem::Impl {
   bool pressed = false;
   bool dragging = false;
   bool eligibleForClick = false;
-  Handle<GameObject> pressTarget;  // takes the press
-  Handle<GameObject> upTarget;     // takes the release
-  Handle<GameObject> clickTarget;  // takes the click, if the release is over it
-  Handle<GameObject> dragTarget;   // takes begin-drag, drag and end-drag
+  Handle<GameObject> pressTarget;              // takes the press
+  Handle<GameObject> upTarget;                 // takes the release
+  Handle<GameObject> clickTarget;              // takes the click, if the release is over it
+  Handle<GameObject> dragTarget;               // takes begin-drag, drag and end-drag
   std::vector<Handle<GameObject>> hoverChain;  // entered objects, deepest first
 
   GameObject* TopHit(Vector2 screen) const {
@@ -191,8 +191,8 @@ InputSystem::InputSystem() : impl_(std::make_unique<Impl>()) {
 InputSystem::~InputSystem() = default;
 
 void InputSystem::AddRaycaster(PointerRaycaster* r) {
-  if (r && std::find(impl_->raycasters.begin(), impl_->raycasters.end(), r) ==
-               impl_->raycasters.end())
+  if (r &&
+      std::find(impl_->raycasters.begin(), impl_->raycasters.end(), r) == impl_->raycasters.end())
     impl_->raycasters.push_back(r);
 }
 void InputSystem::RemoveRaycaster(PointerRaycaster* r) {
@@ -203,7 +203,8 @@ std::vector<PointerHit> InputSystem::RaycastAll(Vector2 screen) const {
   std::vector<PointerHit> hits;
   const std::vector<PointerRaycaster*> raycasters = impl_->raycasters;
   for (PointerRaycaster* r : raycasters) r->Raycast(screen, hits);
-  std::erase_if(hits, [](const PointerHit& h) { return !h.object || !h.object->activeInHierarchy(); });
+  std::erase_if(hits,
+                [](const PointerHit& h) { return !h.object || !h.object->activeInHierarchy(); });
   std::stable_sort(hits.begin(), hits.end(), [](const PointerHit& a, const PointerHit& b) {
     if (a.module_priority != b.module_priority) return a.module_priority > b.module_priority;
     if (a.sorting_order != b.sorting_order) return a.sorting_order > b.sorting_order;
