@@ -75,6 +75,7 @@ struct PhysicsSystem::Impl : public b2ContactListener {
     if (removingBody) return;  // Unregister ends that collider's contacts itself
     Collider2D* a = ColliderOf(c->GetFixtureA());
     Collider2D* b = ColliderOf(c->GetFixtureB());
+    if (b->serial() < a->serial()) std::swap(a, b);  // the older collider hears first
     recorded.push_back({{KeyOf(*a, *b), a, b}, begin});
   }
 
