@@ -15,20 +15,20 @@ std::vector<SocketSlot> Board(std::vector<T> expected, std::vector<std::optional
   return board;
 }
 
-TEST(BoardRules, TheBoardIsCompleteWhenEverySocketHoldsAnyPiece) {
+TEST(BasicCodingBoardRules, TheBoardIsCompleteWhenEverySocketHoldsAnyPiece) {
   EXPECT_FALSE(BoardComplete(Board({T::vertical, T::horizontal}, {T::vertical, std::nullopt})));
   // Wrong pieces still complete the board: the run tells right from wrong.
   EXPECT_TRUE(BoardComplete(Board({T::vertical, T::horizontal}, {T::horizontal, T::vertical})));
   EXPECT_FALSE(BoardComplete({}));
 }
 
-TEST(BoardRules, OnlyAPieceOfTheExpectedKindFits) {
+TEST(BasicCodingBoardRules, OnlyAPieceOfTheExpectedKindFits) {
   EXPECT_TRUE(PieceFits(T::leftToUp, T::leftToUp));
   EXPECT_FALSE(PieceFits(T::leftToUp, T::rightToUp));
   EXPECT_FALSE(PieceFits(T::leftToUp, std::nullopt));
 }
 
-TEST(BoardRules, TheRunStopsOnTheFirstWrongPieceAfterMovingOntoIt) {
+TEST(BasicCodingBoardRules, TheRunStopsOnTheFirstWrongPieceAfterMovingOntoIt) {
   struct Case {
     const char* name;
     std::vector<T> expected;

@@ -55,7 +55,7 @@ std::vector<LevelData> StageLevels(int stage) {
   return levels;
 }
 
-TEST(ShippedBasicCodingLevels, EveryStageHasAtLeastEightLevelsThatLoad) {
+TEST(BasicCodingShippedLevels, EveryStageHasAtLeastEightLevelsThatLoad) {
   for (int stage = 0; stage < kStages; ++stage) {
     const auto files = LevelCatalog::LevelFiles(0, stage);
     EXPECT_GE(files.size(), 8u) << "stage " << stage;
@@ -68,7 +68,7 @@ TEST(ShippedBasicCodingLevels, EveryStageHasAtLeastEightLevelsThatLoad) {
   EXPECT_EQ(LevelCatalog::LevelCount(0, kStages), 0) << "only the eight stages exist";
 }
 
-TEST(ShippedBasicCodingLevels, PathsGrowFromStraightToEveryKindAndFitTheScreen) {
+TEST(BasicCodingShippedLevels, PathsGrowFromStraightToEveryKindAndFitTheScreen) {
   for (int stage = 0; stage < kStages; ++stage) {
     const auto levels = StageLevels(stage);
     ASSERT_FALSE(levels.empty()) << "stage " << stage;
@@ -95,7 +95,7 @@ TEST(ShippedBasicCodingLevels, PathsGrowFromStraightToEveryKindAndFitTheScreen) 
   }
 }
 
-TEST(ShippedBasicCodingLevels, PuttingEveryPieceBackWhereItStoodWins) {
+TEST(BasicCodingShippedLevels, PuttingEveryPieceBackWhereItStoodWins) {
   for (int stage = 0; stage < kStages; ++stage)
     for (const LevelData& level : StageLevels(stage)) {
       std::vector<SocketSlot> board;
@@ -107,7 +107,7 @@ TEST(ShippedBasicCodingLevels, PuttingEveryPieceBackWhereItStoodWins) {
     }
 }
 
-TEST(ShippedBasicCodingLevels, EachStageHasItsOwnBackgroundAndVictoryThatExist) {
+TEST(BasicCodingShippedLevels, EachStageHasItsOwnBackgroundAndVictoryThatExist) {
   std::set<std::string> backgrounds, victories;
   for (int stage = 0; stage < kStages; ++stage) {
     const auto levels = StageLevels(stage);

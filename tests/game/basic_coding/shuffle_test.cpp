@@ -17,7 +17,7 @@ std::vector<int> Numbers(int n) {
   return v;
 }
 
-TEST(ShuffleListOrder, SwapsEachPlaceWithOnePickedFromItselfToTheEnd) {
+TEST(BasicCodingShuffleListOrder, SwapsEachPlaceWithOnePickedFromItselfToTheEnd) {
   std::vector<std::pair<int, int>> asked;
   std::vector<int> list = Numbers(4);
   // Always the last candidate: 0<->3, 1<->3, 2<->3, 3<->3.
@@ -33,7 +33,7 @@ TEST(ShuffleListOrder, SwapsEachPlaceWithOnePickedFromItselfToTheEnd) {
   EXPECT_EQ(same, Numbers(4));
 }
 
-TEST(ShuffleListOrder, TheSameSeedGivesTheSameOrderAndEveryOrderIsAPermutation) {
+TEST(BasicCodingShuffleListOrder, TheSameSeedGivesTheSameOrderAndEveryOrderIsAPermutation) {
   std::vector<int> a = Numbers(12), b = Numbers(12);
   RandomRange first(7), second(7);
   EXPECT_EQ(&ShuffleListOrder(a, first), &a) << "shuffles in place and returns the list";
@@ -44,7 +44,7 @@ TEST(ShuffleListOrder, TheSameSeedGivesTheSameOrderAndEveryOrderIsAPermutation) 
   EXPECT_EQ(a, Numbers(12));
 }
 
-TEST(ShuffleListOrder, EveryOrderOfThreePiecesComesUpAboutEquallyOften) {
+TEST(BasicCodingShuffleListOrder, EveryOrderOfThreePiecesComesUpAboutEquallyOften) {
   RandomRange random(2024);
   std::map<std::vector<int>, int> seen;
   constexpr int kRuns = 6000;
@@ -56,7 +56,7 @@ TEST(ShuffleListOrder, EveryOrderOfThreePiecesComesUpAboutEquallyOften) {
   for (const auto& [order, count] : seen) EXPECT_NEAR(count, kRuns / 6, 150);
 }
 
-TEST(RandomRange, StaysWithinBothEndsAndReachesThem) {
+TEST(BasicCodingRandomRange, StaysWithinBothEndsAndReachesThem) {
   RandomRange random(1);
   bool low = false, high = false;
   for (int i = 0; i < 1000; ++i) {

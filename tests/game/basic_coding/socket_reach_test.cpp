@@ -9,7 +9,7 @@ namespace {
 
 using engine::Vector2;
 
-TEST(SocketReach, APieceLandsJustInsideTheReachAndReturnsAtIt) {
+TEST(BasicCodingSocketReach, APieceLandsJustInsideTheReachAndReturnsAtIt) {
   struct Case {
     Vector2 socket, piece;
     bool lands;
@@ -28,7 +28,7 @@ TEST(SocketReach, APieceLandsJustInsideTheReachAndReturnsAtIt) {
   }
 }
 
-TEST(SocketReach, OfTwoSocketsInReachTheLastScannedWinsEvenWhenFarther) {
+TEST(BasicCodingSocketReach, OfTwoSocketsInReachTheLastScannedWinsEvenWhenFarther) {
   const Vector2 piece{0.5f, 0};
   // The first socket is nearer (0.1) than the second (0.6): the scan order decides.
   const std::vector<Vector2> sockets = {{0.6f, 0}, {-0.1f, 0}, {5, 5}};
@@ -37,7 +37,7 @@ TEST(SocketReach, OfTwoSocketsInReachTheLastScannedWinsEvenWhenFarther) {
   EXPECT_EQ(SocketForDrop(piece, reversed), 1u);
 }
 
-TEST(SocketReach, NoSocketInReachSendsThePieceBack) {
+TEST(BasicCodingSocketReach, NoSocketInReachSendsThePieceBack) {
   const std::vector<Vector2> sockets = {{2, 0}, {0, 2}};
   EXPECT_FALSE(SocketForDrop({0, 0}, sockets));
   EXPECT_FALSE(SocketForDrop({0, 0}, {}));

@@ -5,13 +5,13 @@
 namespace BasicCoding {
 namespace {
 
-TEST(TrackType, NamesReadBackAsTheirKindAndUnknownNamesAreRefused) {
+TEST(BasicCodingTrackType, NamesReadBackAsTheirKindAndUnknownNamesAreRefused) {
   for (TrackType type : kAllTrackTypes) EXPECT_EQ(TrackTypeFromName(TrackTypeName(type)), type);
   EXPECT_FALSE(TrackTypeFromName("zigzag"));
   EXPECT_FALSE(TrackTypeFromName("Vertical"));  // names are exact, as authored
 }
 
-TEST(TrackType, EachPairOfSidesIsJoinedByExactlyOneKind) {
+TEST(BasicCodingTrackType, EachPairOfSidesIsJoinedByExactlyOneKind) {
   struct Case {
     Side a, b;
     TrackType kind;
