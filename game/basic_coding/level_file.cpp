@@ -64,9 +64,10 @@ int ReadWhole(const json& value, const std::string& field) {
     throw FieldError{field, "expected a whole number, found " + Shown(value)};
   // Cells stay far from the int limits so that neighbour arithmetic cannot overflow.
   constexpr std::int64_t kLimit = 1'000'000;
-  const bool fits = value.is_number_unsigned()
-                        ? value.get<std::uint64_t>() <= static_cast<std::uint64_t>(kLimit)
-                        : std::llabs(value.get<std::int64_t>()) <= kLimit;
+  const bool fits =
+      value.is_number_unsigned()
+          ? value.get<std::uint64_t>() <= static_cast<std::uint64_t>(kLimit)
+          : value.get<std::int64_t>() >= -kLimit && value.get<std::int64_t>() <= kLimit;
   if (!fits) throw FieldError{field, "number out of range: " + Shown(value)};
   return static_cast<int>(value.get<std::int64_t>());
 }

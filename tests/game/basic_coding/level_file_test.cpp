@@ -87,6 +87,8 @@ TEST(BasicCodingLevelFile, ABadFileIsRefusedWithTheFileAndTheFieldNamed) {
        "levels/0/2/03.json: pieces[0].cell[0]: expected a whole number, found 1.5"},
       {Broken(R"("cell": [1, 0])", R"("cell": [1, 99999999999])"),
        "levels/0/2/03.json: pieces[0].cell[1]: number out of range: 99999999999"},
+      {Broken(R"("cell": [1, 0])", R"("cell": [-9223372036854775808, 0])"),
+       "levels/0/2/03.json: pieces[0].cell[0]: number out of range: -9223372036854775808"},
       {Broken(R"("scale": 1.25)", R"("scale": 0)"),
        "levels/0/2/03.json: scale: expected a number above 0"},
       {Broken(R"("scale": 1.25)", R"("scael": 1.25)"), "levels/0/2/03.json: scael: unknown field"},
