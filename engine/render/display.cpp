@@ -20,27 +20,50 @@ Display::Display(DisplayOptions options) : options_(std::move(options)) {
     log::Error(error_);
     return;
   }
-  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-  if (options_.headless) flags |= SDL_WINDOW_HIDDEN;
-  if (options_.fullscreen && !options_.headless) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                             options_.width, options_.height, flags);
-  if (!window_) {
-    error_ = std::string("Cannot open a window: ") + SDL_GetError();
-    log::Error(error_);
-    return;
-  }
-  fullscreen_ = options_.fullscreen && !options_.headless;
-  if (!options_.headless) {
-    Uint32 rflags = SDL_RENDERER_ACCELERATED | (options_.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+  video_started_ = true;
+  if (options_.headless) {
+    // Headless frames are drawn by the software renderer into a plain surface: the same
+    // drawing code as a window, without a window system (the offscreen driver would load EGL
+    // for its windows).
+    if (!CreateHeadlessTarget(options_.width, options_.height)) return;
+  } else {
+    const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
+                         (options_.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                               SDL_WINDOWPOS_CENTERED, options_.width, options_.height, flags);
+    if (!window_) {
+      error_ = std::string("Cannot open a window: ") + SDL_GetError();
+      log::Error(error_);
+      return;
+    }
+    fullscreen_ = options_.fullscreen;
+    const Uint32 rflags =
+        SDL_RENDERER_ACCELERATED | (options_.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
     renderer_ = SDL_CreateRenderer(window_, -1, rflags);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_) {
+      error_ = std::string("Cannot create a renderer: ") + SDL_GetError();
+      log::Error(error_);
+      return;
+    }
   }
-  if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  SetUpRenderer();
+  if (World* w = World::CurrentOrNull()) w->System<RenderSystem>().AttachDisplay(this);
+}
+
+bool Display::CreateHeadlessTarget(int width, int height) {
+  surface_ = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), std::max(1, height), 32,
+                                            SDL_PIXELFORMAT_RGBA32);
+  if (surface_) renderer_ = SDL_CreateSoftwareRenderer(surface_);
   if (!renderer_) {
-    error_ = std::string("Cannot create a renderer: ") + SDL_GetError();
+    error_ = std::string("Cannot create a headless renderer: ") + SDL_GetError();
     log::Error(error_);
-    return;
+    return false;
   }
+  return true;
+}
+
+void Display::SetUpRenderer() {
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   white_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1);
@@ -48,16 +71,23 @@ Display::Display(DisplayOptions options) : options_(std::move(options)) {
   SDL_UpdateTexture(white_, nullptr, &px, 4);
   SDL_SetTextureBlendMode(white_, SDL_BLENDMODE_BLEND);
   textures_ = std::make_unique<TextureCache>(renderer_);
-  if (World* w = World::CurrentOrNull()) w->System<RenderSystem>().AttachDisplay(this);
+}
+
+void Display::DestroyRenderer() {
+  textures_.reset();
+  if (white_) SDL_DestroyTexture(white_);
+  white_ = nullptr;
+  if (renderer_) SDL_DestroyRenderer(renderer_);
+  renderer_ = nullptr;
+  if (surface_) SDL_FreeSurface(surface_);
+  surface_ = nullptr;
 }
 
 Display::~Display() {
   if (system_) system_->DetachDisplay(this);
-  textures_.reset();
-  if (white_) SDL_DestroyTexture(white_);
-  if (renderer_) SDL_DestroyRenderer(renderer_);
+  DestroyRenderer();
   if (window_) SDL_DestroyWindow(window_);
-  if (error_.empty() || window_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  if (video_started_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 Vector2 Display::size() const {
@@ -79,18 +109,21 @@ void Display::SetTitle(const std::string& title) {
 }
 
 void Display::Resize(int width, int height) {
-  if (!window_) return;
-  SDL_SetWindowSize(window_, width, height);
   options_.width = width;
   options_.height = height;
-  // The software renderer draws into the window surface, which follows the new size only
-  // once the renderer has seen the size change event.
-  PumpEvents();
+  if (options_.headless) {
+    DestroyRenderer();
+    if (CreateHeadlessTarget(width, height)) SetUpRenderer();
+    onResize.Raise(width, height);
+    return;
+  }
+  if (window_) SDL_SetWindowSize(window_, width, height);
 }
 
 Vector2 Display::WindowToPixels(float x, float y) const {
   int ww = 1, wh = 1;
-  SDL_GetWindowSize(window_, &ww, &wh);
+  if (window_) SDL_GetWindowSize(window_, &ww, &wh);
+  else return {x, y};
   const Vector2 px = size();
   return {x * px.x / static_cast<float>(std::max(1, ww)),
           y * px.y / static_cast<float>(std::max(1, wh))};

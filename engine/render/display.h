@@ -1,8 +1,9 @@
 #pragma once
-// The game window (or a headless offscreen one) and its renderer. The app creates one; it
-// attaches itself to the current World's RenderSystem, which then draws a frame in every
-// Render step and pumps the window's events in every Input step. Headless displays use SDL's
-// offscreen video driver and the software renderer, and draw exactly the same frame.
+// The game window, or a headless target, and its renderer. The app creates one; it attaches
+// itself to the current World's RenderSystem, which then draws a frame in every Render step
+// and pumps the window's events in every Input step. Headless displays start SDL video with
+// the offscreen driver and draw with the software renderer into a surface: the same drawing
+// code and the same frame as a window.
 #include <SDL2/SDL.h>
 
 #include <memory>
@@ -57,11 +58,16 @@ class Display {
  private:
   friend class RenderSystem;
   void FeedPointer(const SDL_Event& e);
+  bool CreateHeadlessTarget(int width, int height);
+  void SetUpRenderer();
+  void DestroyRenderer();
   Vector2 WindowToPixels(float x, float y) const;
 
   DisplayOptions options_;
   std::string error_;
   SDL_Window* window_ = nullptr;
+  SDL_Surface* surface_ = nullptr;  // headless target
+  bool video_started_ = false;
   SDL_Renderer* renderer_ = nullptr;
   SDL_Texture* white_ = nullptr;
   std::unique_ptr<TextureCache> textures_;
