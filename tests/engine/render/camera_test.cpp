@@ -1,9 +1,10 @@
+#include "engine/render/camera.h"
+
 #include <gtest/gtest.h>
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/input/input_system.h"
-#include "engine/render/camera.h"
 #include "engine/render/render_system.h"
 
 using namespace engine;

@@ -87,7 +87,7 @@ TEST_F(SpriteRendering, RotationScaleAndOpacityApply) {
   auto* r = Square("#ff0000", {0, 0, 0}, "Default", 0);
   r->transform().SetLocalScale({0.5f, 2, 1});
   FrameCapture f = Capture();
-  EXPECT_TRUE(Near(f.PixelAt(100, 10), kRed));     // tall
+  EXPECT_TRUE(Near(f.PixelAt(100, 10), kRed));          // tall
   EXPECT_TRUE(Near(f.PixelAt(140, 100), kBackground));  // narrow
   r->transform().SetLocalRotation(90);
   f = Capture();

@@ -10,7 +10,8 @@ namespace engine::testing {
 inline std::shared_ptr<Sprite> SolidSquare(const std::string& fill, int size = 100) {
   const std::string s = std::to_string(size);
   const std::string svg = "<svg xmlns='http://www.w3.org/2000/svg' width='" + s + "' height='" + s +
-                          "'><rect width='" + s + "' height='" + s + "' fill='" + fill + "'/></svg>";
+                          "'><rect width='" + s + "' height='" + s + "' fill='" + fill +
+                          "'/></svg>";
   return Sprite::FromBytes("solid-" + fill, {svg.begin(), svg.end()}, true);
 }
 
