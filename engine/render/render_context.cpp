@@ -1,0 +1,53 @@
+#include "engine/render/render_context.h"
+
+#include <cmath>
+
+namespace engine {
+
+Uint8 ToByte(float unit) {
+  return static_cast<Uint8>(std::lround(mathf::Clamp01(unit) * 255.f));
+}
+
+float ScreenPixelsPerUnit(const RenderContext& ctx, const Affine2D& localToWorld) {
+  const Affine2D m = ctx.view.WorldToScreenMatrix() * localToWorld;
+  return std::hypot(m.a, m.b);
+}
+
+void DrawQuad(RenderContext& ctx, SDL_Texture* texture, const SDL_FRect* src,
+              const Affine2D& localToWorld, Rect localRect, Color tint, bool flipX, bool flipY) {
+  if (tint.a <= 0 || localRect.width == 0 || localRect.height == 0) return;
+  Affine2D m = ctx.view.WorldToScreenMatrix() * localToWorld;
+  // The view flips y, so an unmirrored transform has a negative determinant on screen. A
+  // mirrored one is drawn as its x-negated twin flipped horizontally.
+  if (m.a * m.d - m.b * m.c > 0) {
+    m.a = -m.a;
+    m.b = -m.b;
+    localRect.x = -localRect.x - localRect.width;
+    flipX = !flipX;
+  }
+  const float w = std::hypot(m.a, m.b) * localRect.width;
+  const float h = std::hypot(m.c, m.d) * localRect.height;
+  const Vector2 c = m.Apply(localRect.center());
+  const double angle = std::atan2(m.b, m.a) * mathf::kRad2Deg;
+  const SDL_FRect dst{c.x - w / 2, c.y - h / 2, w, h};
+  SDL_Texture* tex = texture ? texture : ctx.white;
+  if (!tex) return;
+  SDL_SetTextureColorMod(tex, ToByte(tint.r), ToByte(tint.g), ToByte(tint.b));
+  SDL_SetTextureAlphaMod(tex, ToByte(tint.a));
+  SDL_Rect srcPixels;
+  const SDL_Rect* srcArg = nullptr;
+  if (src && texture) {
+    srcPixels = {static_cast<int>(std::lround(src->x)), static_cast<int>(std::lround(src->y)),
+                 std::max(1, static_cast<int>(std::lround(src->w))),
+                 std::max(1, static_cast<int>(std::lround(src->h)))};
+    srcArg = &srcPixels;
+  }
+  const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+  if (std::fabs(angle) < 0.01 && flip == 0)
+    SDL_RenderCopyF(ctx.renderer, tex, srcArg, &dst);
+  else
+    SDL_RenderCopyExF(ctx.renderer, tex, srcArg, &dst, angle, nullptr,
+                      static_cast<SDL_RendererFlip>(flip));
+}
+
+}  // namespace engine

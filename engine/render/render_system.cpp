@@ -1,0 +1,160 @@
+#include "engine/render/render_system.h"
+
+#include <SDL2/SDL_image.h>
+
+#include <algorithm>
+
+#include "engine/core/log.h"
+#include "engine/render/camera.h"
+#include "engine/render/display.h"
+
+namespace engine {
+
+Color FrameCapture::PixelAt(int x, int y) const {
+  if (x < 0 || y < 0 || x >= width || y >= height) return Color::clear();
+  const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
+                         static_cast<std::size_t>(x)) *
+                        4;
+  return Color::FromBytes(rgba[i], rgba[i + 1], rgba[i + 2], rgba[i + 3]);
+}
+
+RenderSystem::~RenderSystem() {
+  if (display_) display_->system_ = nullptr;
+}
+
+void RenderSystem::AttachDisplay(Display* display) {
+  if (display_ && display_ != display) display_->system_ = nullptr;
+  display_ = display;
+  if (display_) display_->system_ = this;
+}
+
+void RenderSystem::DetachDisplay(Display* display) {
+  if (display_ != display) return;
+  display_->system_ = nullptr;
+  display_ = nullptr;
+}
+
+Vector2 RenderSystem::screenSize() const {
+  return display_ ? display_->size() : fallback_size_;
+}
+
+void RenderSystem::AddCamera(Camera* camera) {
+  RemoveCamera(camera);
+  cameras_.emplace_back(camera);
+}
+
+void RenderSystem::RemoveCamera(Camera* camera) {
+  std::erase_if(cameras_, [&](const Handle<Camera>& h) { return !h || h.Is(camera); });
+}
+
+Camera* RenderSystem::mainCamera() const {
+  Camera* first = nullptr;
+  for (const auto& h : cameras_) {
+    Camera* c = h.get();
+    if (!c) continue;
+    if (c->gameObject().CompareTag("MainCamera")) return c;
+    if (!first) first = c;
+  }
+  return first;
+}
+
+View RenderSystem::CurrentView() const {
+  if (Camera* c = mainCamera()) return c->view();
+  View v;
+  v.screenSize = screenSize();
+  return v;
+}
+
+void RenderSystem::AddDrawable(Drawable* drawable) {
+  RemoveDrawable(drawable);
+  drawables_.push_back({drawable, next_serial_++});
+}
+
+void RenderSystem::RemoveDrawable(Drawable* drawable) {
+  std::erase_if(drawables_, [&](const Entry& e) { return e.drawable == drawable; });
+}
+
+void RenderSystem::Input(World&) {
+  if (display_) display_->PumpEvents();
+}
+
+void RenderSystem::PrepareFrame() {
+  const View view = CurrentView();
+  // A copy: preparing may enable or disable drawables (layouts toggle nothing today, but
+  // game code hooked on layout changes could).
+  scratch_ = drawables_;
+  for (auto& e : scratch_) {
+    const bool alive = std::any_of(drawables_.begin(), drawables_.end(),
+                                   [&](const Entry& d) { return d.drawable == e.drawable; });
+    if (alive) e.drawable->PrepareFrame(view);
+  }
+}
+
+bool RenderSystem::DrawFrame() {
+  if (!display_ || !display_->ok()) return false;
+  PrepareFrame();
+  RenderContext ctx;
+  ctx.renderer = display_->renderer();
+  ctx.view = CurrentView();
+  ctx.textures = &display_->textures();
+  ctx.white = display_->whiteTexture();
+  ctx.frame = frames_drawn_;
+  const Camera* cam = mainCamera();
+  const Color bg = cam ? cam->backgroundColor : Color::black();
+  SDL_SetRenderDrawColor(ctx.renderer, ToByte(bg.r), ToByte(bg.g), ToByte(bg.b), 255);
+  SDL_RenderClear(ctx.renderer);
+
+  scratch_ = drawables_;
+  auto key = [](const Entry& e) {
+    return std::tuple(e.drawable->drawPass() == Drawable::Pass::Overlay ? 1 : 0,
+                      e.drawable->sortingLayerOrder(), e.drawable->sortingOrderInLayer(), e.serial);
+  };
+  std::sort(scratch_.begin(), scratch_.end(),
+            [&](const Entry& a, const Entry& b) { return key(a) < key(b); });
+  for (auto& e : scratch_) e.drawable->Draw(ctx);
+  ++frames_drawn_;
+  return true;
+}
+
+void RenderSystem::Render(World&) {
+  if (!display_ || !display_->ok()) {
+    PrepareFrame();
+    return;
+  }
+  if (DrawFrame()) SDL_RenderPresent(display_->renderer());
+}
+
+std::optional<FrameCapture> RenderSystem::CaptureFrame() {
+  if (!DrawFrame()) return std::nullopt;
+  FrameCapture cap;
+  const Vector2 s = display_->size();
+  cap.width = static_cast<int>(s.x);
+  cap.height = static_cast<int>(s.y);
+  cap.rgba.resize(static_cast<std::size_t>(cap.width) * static_cast<std::size_t>(cap.height) * 4);
+  if (SDL_RenderReadPixels(display_->renderer(), nullptr, SDL_PIXELFORMAT_RGBA32, cap.rgba.data(),
+                           cap.width * 4) != 0) {
+    log::Errorf("Cannot read the frame back: {}", SDL_GetError());
+    return std::nullopt;
+  }
+  return cap;
+}
+
+bool RenderSystem::SaveScreenshot(const std::string& path) {
+  auto cap = CaptureFrame();
+  if (!cap) {
+    log::Errorf("Cannot save screenshot '{}': no frame to capture", path);
+    return false;
+  }
+  SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(cap->rgba.data(), cap->width, cap->height, 32,
+                                                      cap->width * 4, SDL_PIXELFORMAT_RGBA32);
+  if (!s) {
+    log::Errorf("Cannot save screenshot '{}': {}", path, SDL_GetError());
+    return false;
+  }
+  const bool ok = IMG_SavePNG(s, path.c_str()) == 0;
+  SDL_FreeSurface(s);
+  if (!ok) log::Errorf("Cannot save screenshot '{}': {}", path, IMG_GetError());
+  return ok;
+}
+
+}  // namespace engine

@@ -1,0 +1,80 @@
+#pragma once
+// Draws the world once per frame, in the Render step, when a Display is attached: the main
+// camera's background, world drawables in sorting order, then screen-space canvases. Without
+// a display it still prepares every frame (canvas mapping, layouts) for a screen of
+// `screenSize()` pixels, so interface positions are right in headless logic tests.
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/handle.h"
+#include "engine/core/world.h"
+#include "engine/render/drawable.h"
+#include "engine/render/view.h"
+
+namespace engine {
+
+class Camera;
+class Display;
+
+// A captured frame, RGBA bytes row by row.
+struct FrameCapture {
+  int width = 0, height = 0;
+  std::vector<std::uint8_t> rgba;
+  Color PixelAt(int x, int y) const;
+};
+
+class RenderSystem : public FrameSystem {
+ public:
+  RenderSystem() = default;
+  ~RenderSystem() override;
+
+  void Input(World& world) override;
+  void Render(World& world) override;
+
+  void AttachDisplay(Display* display);
+  void DetachDisplay(Display* display);
+  Display* display() const { return display_; }
+
+  // The display's pixel size, or the size set for display-less runs (default 1280x720).
+  Vector2 screenSize() const;
+  void SetScreenSize(Vector2 size) { fallback_size_ = size; }
+
+  // The main camera: the enabled camera tagged "MainCamera", else the first enabled one.
+  Camera* mainCamera() const;
+  // The main camera's view, or a default view (size 5 at the origin) without a camera.
+  View CurrentView() const;
+
+  // Lays out and maps every canvas for the current view (also done before each frame).
+  void PrepareFrame();
+  // Draws the current state into the back buffer without presenting it.
+  bool DrawFrame();
+  std::optional<FrameCapture> CaptureFrame();
+  // Draws the current state and writes it as a PNG; false (and an error naming the path) on
+  // failure or without a display.
+  bool SaveScreenshot(const std::string& path);
+
+  // Registration by engine components.
+  void AddCamera(Camera* camera);
+  void RemoveCamera(Camera* camera);
+  void AddDrawable(Drawable* drawable);
+  void RemoveDrawable(Drawable* drawable);
+
+  std::int64_t framesDrawn() const { return frames_drawn_; }
+
+ private:
+  struct Entry {
+    Drawable* drawable;
+    std::uint64_t serial;
+  };
+  Display* display_ = nullptr;
+  Vector2 fallback_size_{1280, 720};
+  std::vector<Handle<Camera>> cameras_;
+  std::vector<Entry> drawables_;
+  std::vector<Entry> scratch_;
+  std::uint64_t next_serial_ = 0;
+  std::int64_t frames_drawn_ = 0;
+};
+
+}  // namespace engine
