@@ -43,9 +43,12 @@ void DrawQuad(RenderContext& ctx, SDL_Texture* texture, const SDL_FRect* src,
     srcArg = &srcPixels;
   }
   const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
-  if (std::fabs(angle) < 0.01 && flip == 0)
-    SDL_RenderCopyF(ctx.renderer, tex, srcArg, &dst);
-  else
+  if (std::fabs(angle) < 0.01 && flip == 0) {
+    // Edges snap to whole pixels so neighbouring quads (nine-slice pieces) meet without seams.
+    const float l = std::round(dst.x), t = std::round(dst.y);
+    const SDL_FRect snapped{l, t, std::round(dst.x + dst.w) - l, std::round(dst.y + dst.h) - t};
+    SDL_RenderCopyF(ctx.renderer, tex, srcArg, &snapped);
+  } else
     SDL_RenderCopyExF(ctx.renderer, tex, srcArg, &dst, angle, nullptr,
                       static_cast<SDL_RendererFlip>(flip));
 }
