@@ -1,0 +1,7 @@
+#include "scenes/menu_extras.h"
+
+namespace scenes {
+
+void AddMenuExtras(engine::Transform* /*menuCanvas*/) {}
+
+}  // namespace scenes
