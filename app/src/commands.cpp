@@ -3,6 +3,7 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
 
+#include "app/src/game_host.h"
 #include "app/src/startup.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
@@ -10,19 +11,20 @@
 namespace app {
 
 int RunGame(const AppOptions& options) {
-  ApplyOptions(options);
-  // Until the window lands the game starts as a headless smoke run of the engine.
-  engine::World world;
-  world.RunFor(1.0);
-  engine::log::Infof("Pasito {}: headless run of {} frames", PASITO_VERSION,
-                     world.clock().frameCount);
-  return 0;
+  GameHost host(options, {});
+  if (!host.ok()) {
+    std::cerr << "pasito: cannot open the game window: " << host.error() << "\n";
+    return 1;
+  }
+  host.Open(0);
+  return host.RunWindowLoop();
 }
 
 void RegisterTextCommands(CLI::App&, AppOptions&, std::function<int()>&);
+void RegisterScreenshotCommands(CLI::App&, AppOptions&, std::function<int()>&);
 
 const std::vector<CommandRegistrar>& AllCommands() {
-  static const std::vector<CommandRegistrar> commands = {RegisterTextCommands};
+  static const std::vector<CommandRegistrar> commands = {RegisterTextCommands, RegisterScreenshotCommands};
   return commands;
 }
 

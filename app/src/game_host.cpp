@@ -1,0 +1,67 @@
+#include "app/src/game_host.h"
+
+#include <SDL2/SDL.h>
+
+#include <algorithm>
+
+#include "app/src/startup.h"
+#include "engine/core/log.h"
+#include "engine/device/desktop_device_info.h"
+#include "engine/device/device.h"
+#include "engine/render/render_system.h"
+#include "scenes/scene_registry.h"
+
+namespace app {
+
+GameHost::GameHost(const AppOptions& options, HostOptions host) {
+  if (host.headless) {
+    // Headless runs never open a window or a sound card.
+    setenv("SDL_VIDEODRIVER", "offscreen", 0);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+  }
+  ApplyOptions(options);
+  world_ = std::make_unique<engine::World>();
+  engine::DisplayOptions display;
+  display.width = host.width;
+  display.height = host.height;
+  display.fullscreen = host.fullscreen;
+  display.headless = host.headless;
+  display_ = std::make_unique<engine::Display>(display);
+  if (display_->ok()) {
+    const engine::Vector2 size = display_->size();
+    if (auto* desktop = dynamic_cast<engine::DesktopDeviceInfo*>(&engine::Device::current()))
+      desktop->SetScreen(static_cast<int>(size.x), static_cast<int>(size.y), 96);
+    display_->onResize.Subscribe([](int w, int h) {
+      if (auto* desktop = dynamic_cast<engine::DesktopDeviceInfo*>(&engine::Device::current()))
+        desktop->SetScreen(w, h, 96);
+    });
+  }
+  scenes::RegisterAllScenes(*world_);
+}
+
+GameHost::~GameHost() {
+  world_.reset();  // objects go before the display they draw on
+  display_.reset();
+}
+
+void GameHost::Open(int buildIndex) { world_->LoadSceneNow(buildIndex); }
+
+int GameHost::RunWindowLoop() {
+  Uint64 last = SDL_GetPerformanceCounter();
+  const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+  while (!display_->quitRequested()) {
+    const Uint64 now = SDL_GetPerformanceCounter();
+    // A long stall (a dragged window) counts as a third of a second at most.
+    const float dt = static_cast<float>(std::min(1.0 / 3, static_cast<double>(now - last) / frequency));
+    last = now;
+    world_->Step(dt);
+  }
+  return 0;
+}
+
+bool GameHost::Screenshot(const std::string& path) {
+  auto* render = world_->FindSystem<engine::RenderSystem>();
+  return render && render->SaveScreenshot(path);
+}
+
+}  // namespace app

@@ -1,0 +1,43 @@
+#pragma once
+// One running game: the World with every scene registered, a display (a window, or an
+// offscreen one for headless runs) and the frame loop.
+#include <memory>
+#include <string>
+
+#include "app/src/app_options.h"
+#include "engine/core/world.h"
+#include "engine/render/display.h"
+
+namespace app {
+
+struct HostOptions {
+  bool headless = false;
+  int width = 1280;
+  int height = 720;
+  bool fullscreen = false;
+};
+
+class GameHost {
+ public:
+  GameHost(const AppOptions& options, HostOptions host);
+  ~GameHost();
+
+  bool ok() const { return display_ && display_->ok(); }
+  std::string error() const { return display_ ? display_->error() : "no display"; }
+  engine::World& world() { return *world_; }
+  engine::Display& display() { return *display_; }
+
+  // Opens scene `buildIndex` at once.
+  void Open(int buildIndex);
+  // Fixed steps of game time (headless runs).
+  void RunFor(double seconds) { world_->RunFor(seconds); }
+  // The window loop on the wall clock until the window is closed.
+  int RunWindowLoop();
+  bool Screenshot(const std::string& path);
+
+ private:
+  std::unique_ptr<engine::World> world_;
+  std::unique_ptr<engine::Display> display_;
+};
+
+}  // namespace app

@@ -1,0 +1,79 @@
+#include "scenes/persistent_root.h"
+
+#include "engine/audio/audio_source.h"
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/resources/resources.h"
+#include "game/AdsManager/ads_manager.h"
+#include "game/analytics/cross_promo_picture.h"
+#include "game/analytics/firebase_manager.h"
+#include "game/analytics/remote_config_manager.h"
+#include "game/core/audio/audio_manager.h"
+#include "game/core/audio/game_clips.h"
+#include "game/core/audio/player_prefs_int_prefs.h"
+#include "game/core/data_manager.h"
+#include "game/core/flow/ddol.h"
+
+namespace scenes {
+namespace {
+
+// The sound setting is applied once the managers are awake (the scenes bind SwitchSound here).
+class ApplySoundSetting : public engine::Component {
+ protected:
+  void Start() override {
+    if (auto* audio = AudioManager::current.get()) audio->SwitchSound();
+  }
+};
+
+// Synthesised once per process: every scene load reuses the same clips.
+const game_audio::GameClips& Clips() {
+  static const game_audio::GameClips clips = game_audio::BuildGameClips();
+  return clips;
+}
+
+}  // namespace
+
+void EnsurePersistentRoot() {
+  if (DDOL::instance()) return;
+  engine::World& world = engine::World::Current();
+  engine::World::ConstructionScope scope(world);
+  engine::GameObject* root = engine::GameObject::Create("Managers");
+  root->AddComponent<DDOL>();
+
+  auto* data = root->AddComponent<DataManager>();
+  if (auto csv = engine::Resources::LoadText("texts.csv")) {
+    data->csvTexts = *csv;
+  } else {
+    engine::log::Error("texts.csv: not found in the content folder; every text shows its key");
+  }
+
+  const auto& clips = Clips();
+  auto* music = engine::GameObject::Create("Music", &root->transform())
+                    ->AddComponent<engine::AudioSource>();
+  music->clip = clips.music;
+  music->loop = true;
+  auto* effects = engine::GameObject::Create("Effects", &root->transform())
+                      ->AddComponent<engine::AudioSource>();
+  auto* audio = root->AddComponent<AudioManager>();
+  audio->backGroundMusicAudioSource = music;
+  audio->soundsAudioSource = effects;
+  audio->backgroundAudioClip = clips.music;
+  audio->clickAudioClip = clips.click;
+  audio->yeahAudioClip = clips.celebration;
+  audio->cogerPieza = clips.pickUp;
+  audio->dejarPieza = clips.putDown;
+  audio->executeAction = clips.executeStep;
+  audio->prefs = std::make_shared<PlayerPrefsIntPrefs>();
+
+  root->AddComponent<Vantora::AdsManager>();
+  root->AddComponent<FirebaseManager>();
+  auto* remote = root->AddComponent<RemoteConfigManager>();
+  if (auto picture = CrossPromoPicture::FromResource("config/cross_promo_default.svg")) {
+    remote->m_defaultCrossPromoImage_Android = *picture;
+    remote->m_defaultCrossPromoImage_iOS = *picture;
+  }
+  root->AddComponent<ApplySoundSetting>();
+}
+
+}  // namespace scenes

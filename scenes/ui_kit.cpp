@@ -1,0 +1,83 @@
+#include "scenes/ui_kit.h"
+
+#include "engine/render/camera.h"
+#include "engine/render/ui/canvas.h"
+#include "engine/render/ui/canvas_scaler.h"
+#include "engine/render/ui/graphic_raycaster.h"
+
+namespace scenes {
+
+using namespace engine;
+
+GameObject* MakeCamera(Color background, float orthographicSize) {
+  GameObject* o = GameObject::Create("Main Camera");
+  o->SetTag("MainCamera");
+  auto* camera = o->AddComponent<Camera>();
+  camera->backgroundColor = background;
+  camera->orthographicSize = orthographicSize;
+  return o;
+}
+
+GameObject* MakeCanvas(const std::string& name, int sortingOrder) {
+  GameObject* o = GameObject::CreateUI(name, nullptr);
+  auto* canvas = o->AddComponent<Canvas>();
+  canvas->sortingOrder = sortingOrder;
+  auto* scaler = o->AddComponent<CanvasScaler>();
+  scaler->referenceResolution = {1920, 1080};
+  scaler->matchWidthOrHeight = 0.5f;
+  o->AddComponent<GraphicRaycaster>();
+  return o;
+}
+
+RectTransform* MakeElement(const std::string& name, Transform* parent, Vector2 anchor,
+                           Vector2 position, Vector2 size) {
+  GameObject* o = GameObject::CreateUI(name, parent);
+  auto* rt = o->rectTransform();
+  rt->anchorMin = rt->anchorMax = anchor;
+  rt->pivot = anchor;
+  rt->anchoredPosition = position;
+  rt->sizeDelta = size;
+  return rt;
+}
+
+RectTransform* MakeStretched(const std::string& name, Transform* parent) {
+  GameObject* o = GameObject::CreateUI(name, parent);
+  o->rectTransform()->Stretch();
+  return o->rectTransform();
+}
+
+Image* MakeImage(const std::string& name, Transform* parent, const std::string& sprite,
+                 Vector2 anchor, Vector2 position, Vector2 size, Color tint) {
+  auto* image = MakeElement(name, parent, anchor, position, size)->gameObject().AddComponent<Image>();
+  if (!sprite.empty()) image->SetSprite(sprite);
+  image->color = tint;
+  image->preserveAspect = true;
+  return image;
+}
+
+Text* MakeLabel(const std::string& name, Transform* parent, const std::string& text,
+                float fontSize, Vector2 anchor, Vector2 position, Vector2 size,
+                TextAnchor alignment, Color color, bool bold) {
+  auto* label = MakeElement(name, parent, anchor, position, size)->gameObject().AddComponent<Text>();
+  label->text = text;
+  label->fontSize = fontSize;
+  label->alignment = alignment;
+  label->color = color;
+  label->bold = bold;
+  label->raycastTarget = false;
+  label->resizeTextForBestFit = true;
+  label->resizeTextMinSize = fontSize * 0.5f;
+  label->resizeTextMaxSize = fontSize;
+  return label;
+}
+
+Button* MakeButton(const std::string& name, Transform* parent, const std::string& sprite,
+                   Vector2 anchor, Vector2 position, Vector2 size, Color tint) {
+  Image* image = MakeImage(name, parent, sprite, anchor, position, size, tint);
+  image->preserveAspect = false;
+  return image->gameObject().AddComponent<Button>();
+}
+
+std::string UiSprite(const std::string& name) { return "sprites/ui/" + name + ".svg"; }
+
+}  // namespace scenes

@@ -1,0 +1,56 @@
+#pragma once
+// Small builders for the interface elements the scenes are made of. Positions and sizes are
+// interface units of a 1920x1080 reference canvas.
+#include <string>
+
+#include "engine/core/game_object.h"
+#include "engine/core/math.h"
+#include "engine/render/ui/button.h"
+#include "engine/render/ui/image.h"
+#include "engine/render/ui/text.h"
+#include "engine/render/ui/text_anchor.h"
+
+namespace scenes {
+
+inline constexpr engine::Vector2 kCenter{0.5f, 0.5f};
+inline constexpr engine::Vector2 kTop{0.5f, 1.f};
+inline constexpr engine::Vector2 kBottom{0.5f, 0.f};
+inline constexpr engine::Vector2 kTopLeft{0.f, 1.f};
+inline constexpr engine::Vector2 kTopRight{1.f, 1.f};
+inline constexpr engine::Vector2 kBottomLeft{0.f, 0.f};
+inline constexpr engine::Vector2 kBottomRight{1.f, 0.f};
+
+inline constexpr engine::Color kInk = engine::Color::FromBytes(52, 58, 94);
+
+// The main camera, tagged "MainCamera", with a background colour.
+engine::GameObject* MakeCamera(engine::Color background, float orthographicSize = 5.f);
+// A screen canvas (1920x1080 reference, matching width and height halfway) that takes pointer
+// hits.
+engine::GameObject* MakeCanvas(const std::string& name, int sortingOrder = 0);
+
+// An interface element anchored at `anchor` (pivot there too unless given).
+engine::RectTransform* MakeElement(const std::string& name, engine::Transform* parent,
+                                   engine::Vector2 anchor, engine::Vector2 position,
+                                   engine::Vector2 size);
+// An element filling its parent.
+engine::RectTransform* MakeStretched(const std::string& name, engine::Transform* parent);
+
+engine::Image* MakeImage(const std::string& name, engine::Transform* parent,
+                         const std::string& sprite, engine::Vector2 anchor,
+                         engine::Vector2 position, engine::Vector2 size,
+                         engine::Color tint = engine::Color::white());
+engine::Text* MakeLabel(const std::string& name, engine::Transform* parent,
+                        const std::string& text, float fontSize, engine::Vector2 anchor,
+                        engine::Vector2 position, engine::Vector2 size,
+                        engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter,
+                        engine::Color color = kInk, bool bold = true);
+// An image with a Button on it; the caller wires onClick.
+engine::Button* MakeButton(const std::string& name, engine::Transform* parent,
+                           const std::string& sprite, engine::Vector2 anchor,
+                           engine::Vector2 position, engine::Vector2 size,
+                           engine::Color tint = engine::Color::white());
+
+// Path of a sprite under content/sprites/ui/.
+std::string UiSprite(const std::string& name);
+
+}  // namespace scenes
