@@ -316,7 +316,8 @@ void Tween::Goto(double motionTime, bool andPlay) {
   EnsureStarted();
   delay_elapsed_ = settings.delay;
   const double full = FullDuration();
-  const double to = std::clamp(motionTime, 0.0, full);
+  // An endless tween has no end to clamp to; keep lap arithmetic finite.
+  const double to = std::clamp(motionTime, 0.0, std::isinf(full) ? 1e9 : full);
   const bool wasFiring = firing_;
   firing_ = false;
   position_ = to;
