@@ -22,10 +22,11 @@ int RunGame(const AppOptions& options) {
 
 void RegisterTextCommands(CLI::App&, AppOptions&, std::function<int()>&);
 void RegisterScreenshotCommands(CLI::App&, AppOptions&, std::function<int()>&);
+void RegisterScriptCommand(CLI::App&, AppOptions&, std::function<int()>&);
 
 const std::vector<CommandRegistrar>& AllCommands() {
   static const std::vector<CommandRegistrar> commands = {RegisterTextCommands,
-                                                         RegisterScreenshotCommands};
+                                                         RegisterScreenshotCommands, RegisterScriptCommand};
   return commands;
 }
 

@@ -99,6 +99,24 @@ void Transform::SetAsLastSibling() {
   if (auto* list = SiblingList(*owner_)) SetSiblingIndex(static_cast<int>(list->size()) - 1);
 }
 
+namespace {
+// "Name[2]": the third child called Name; "Name": the first.
+void SplitIndex(std::string_view part, std::string_view& name, int& index) {
+  name = part;
+  index = 0;
+  if (part.size() < 3 || part.back() != ']') return;
+  const auto open = part.rfind('[');
+  if (open == std::string_view::npos) return;
+  int value = 0;
+  for (std::size_t i = open + 1; i + 1 < part.size(); ++i) {
+    if (part[i] < '0' || part[i] > '9') return;
+    value = value * 10 + (part[i] - '0');
+  }
+  name = part.substr(0, open);
+  index = value;
+}
+}  // namespace
+
 Transform* Transform::Find(std::string_view path) const {
   const Transform* at = this;
   while (!path.empty() && at) {
@@ -106,9 +124,12 @@ Transform* Transform::Find(std::string_view path) const {
     const std::string_view part = path.substr(0, slash);
     path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
     if (part.empty()) continue;
+    std::string_view name;
+    int index = 0;
+    SplitIndex(part, name, index);
     const Transform* next = nullptr;
     for (const auto& child : at->owner_->children_)
-      if (child->name() == part) {
+      if (child->name() == name && index-- == 0) {
         next = &child->transform();
         break;
       }

@@ -46,6 +46,13 @@ void Camera::EngineEnable() {
     if (cw) v = cw->System<RenderSystem>().CurrentView();
     return Vector3(v.ScreenToWorld(s));
   });
+  w.System<InputSystem>().SetWorldToScreen([](Vector3 world) {
+    if (Camera* c = Camera::main()) return c->WorldToScreenPoint(world).xy();
+    World* cw = World::CurrentOrNull();
+    View v;
+    if (cw) v = cw->System<RenderSystem>().CurrentView();
+    return v.WorldToScreen(world.xy());
+  });
 }
 
 void Camera::EngineDisable() {

@@ -134,3 +134,16 @@ TEST(Handles, DestroyedComponentLeavesItsObject) {
   EXPECT_FALSE(hm);
   EXPECT_EQ(o->GetComponent<Marker>(), nullptr);
 }
+
+TEST(Lookup, PathSegmentsPickTheNthChildOfAName) {
+  World world;
+  auto* root = GameObject::Create("root");
+  auto* first = GameObject::Create("item", &root->transform());
+  auto* second = GameObject::Create("item", &root->transform());
+  GameObject::Create("leaf", &second->transform());
+  EXPECT_EQ(GameObject::Find("root/item"), first);
+  EXPECT_EQ(GameObject::Find("root/item[0]"), first);
+  EXPECT_EQ(GameObject::Find("root/item[1]"), second);
+  EXPECT_NE(GameObject::Find("root/item[1]/leaf"), nullptr);
+  EXPECT_EQ(GameObject::Find("root/item[2]"), nullptr);
+}
