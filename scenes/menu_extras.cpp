@@ -29,8 +29,11 @@ void AddCrossPromotion(Transform* canvas) {
   auto* remote = button->gameObject().AddComponent<RemoteButton>();
   Handle<Image> target(image);
   remote->img = [target](const CrossPromoPicture& picture) {
-    if (Image* shown = target.get())
-      shown->sprite = Sprite::FromBytes("cross_promo", picture.bytes, LooksLikeSvg(picture.bytes));
+    // Rasters are cached by picture name: every picture shown gets a name of its own.
+    static int shown = 0;
+    if (Image* image = target.get())
+      image->sprite = Sprite::FromBytes("cross_promo#" + std::to_string(++shown), picture.bytes,
+                                        LooksLikeSvg(picture.bytes));
   };
   button->onClick.Subscribe([remote] { remote->PressButton(); });
 }
