@@ -23,8 +23,9 @@ endfunction()
 # registered test by test so `ctest -N` lists each behaviour.
 function(pasito_test name dir)
   file(GLOB_RECURSE _srcs CONFIGURE_DEPENDS "${dir}/*.cpp")
-  add_executable(${name} ${_srcs})
+  add_executable(${name} ${_srcs} ${CMAKE_SOURCE_DIR}/tests/support/test_environment.cpp)
   target_link_libraries(${name} PRIVATE pasito_options GTest::gtest GTest::gtest_main ${ARGN})
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-    PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy;PASITO_CONTENT_DIR=${CMAKE_SOURCE_DIR}/content")
+  target_compile_definitions(${name} PRIVATE
+    PASITO_TEST_CONTENT_DIR="${CMAKE_SOURCE_DIR}/content")
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60)
 endfunction()

@@ -7,11 +7,11 @@ namespace scenes {
 
 void BuildPlaceholder(const std::string& title);
 
-void BuildMenuScene() { BuildPlaceholder("Menu"); }
-void BuildMapScene() { BuildPlaceholder("Map"); }
-void BuildLevelSelectorScene() { BuildPlaceholder("Level selector"); }
-void BuildBasicProgramingScene() { BuildPlaceholder("Basic programming"); }
-void BuildSequencesScene() { BuildPlaceholder("Sequences"); }
-void RegisterTemplates(engine::World&) {}
+void BuildBasicProgramingScene() {
+  BuildPlaceholder("Basic programming");
+}
+void BuildSequencesScene() {
+  BuildPlaceholder("Sequences");
+}
 
 }  // namespace scenes

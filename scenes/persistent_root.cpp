@@ -49,8 +49,8 @@ void EnsurePersistentRoot() {
   }
 
   const auto& clips = Clips();
-  auto* music = engine::GameObject::Create("Music", &root->transform())
-                    ->AddComponent<engine::AudioSource>();
+  auto* music =
+      engine::GameObject::Create("Music", &root->transform())->AddComponent<engine::AudioSource>();
   music->clip = clips.music;
   music->loop = true;
   auto* effects = engine::GameObject::Create("Effects", &root->transform())

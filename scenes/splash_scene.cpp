@@ -19,7 +19,8 @@ void BuildSplashScene() {
   MakeCamera(Color::FromBytes(150, 212, 245));
   GameObject* canvas = MakeCanvas("Canvas");
   Transform* c = &canvas->transform();
-  Image* background = MakeImage("Background", c, UiSprite("splash_background"), kCenter, {}, {1920, 1080});
+  Image* background =
+      MakeImage("Background", c, UiSprite("splash_background"), kCenter, {}, {1920, 1080});
   background->preserveAspect = false;
   background->rectTransform().Stretch();
   MakeImage("Logo", c, UiSprite("logo"), kCenter, {0, 90}, {420, 420});

@@ -48,17 +48,19 @@ RectTransform* MakeStretched(const std::string& name, Transform* parent) {
 
 Image* MakeImage(const std::string& name, Transform* parent, const std::string& sprite,
                  Vector2 anchor, Vector2 position, Vector2 size, Color tint) {
-  auto* image = MakeElement(name, parent, anchor, position, size)->gameObject().AddComponent<Image>();
+  auto* image =
+      MakeElement(name, parent, anchor, position, size)->gameObject().AddComponent<Image>();
   if (!sprite.empty()) image->SetSprite(sprite);
   image->color = tint;
   image->preserveAspect = true;
   return image;
 }
 
-Text* MakeLabel(const std::string& name, Transform* parent, const std::string& text,
-                float fontSize, Vector2 anchor, Vector2 position, Vector2 size,
-                TextAnchor alignment, Color color, bool bold) {
-  auto* label = MakeElement(name, parent, anchor, position, size)->gameObject().AddComponent<Text>();
+Text* MakeLabel(const std::string& name, Transform* parent, const std::string& text, float fontSize,
+                Vector2 anchor, Vector2 position, Vector2 size, TextAnchor alignment, Color color,
+                bool bold) {
+  auto* label =
+      MakeElement(name, parent, anchor, position, size)->gameObject().AddComponent<Text>();
   label->text = text;
   label->fontSize = fontSize;
   label->alignment = alignment;
@@ -78,6 +80,8 @@ Button* MakeButton(const std::string& name, Transform* parent, const std::string
   return image->gameObject().AddComponent<Button>();
 }
 
-std::string UiSprite(const std::string& name) { return "sprites/ui/" + name + ".svg"; }
+std::string UiSprite(const std::string& name) {
+  return "sprites/ui/" + name + ".svg";
+}
 
 }  // namespace scenes

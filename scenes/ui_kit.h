@@ -39,9 +39,9 @@ engine::Image* MakeImage(const std::string& name, engine::Transform* parent,
                          const std::string& sprite, engine::Vector2 anchor,
                          engine::Vector2 position, engine::Vector2 size,
                          engine::Color tint = engine::Color::white());
-engine::Text* MakeLabel(const std::string& name, engine::Transform* parent,
-                        const std::string& text, float fontSize, engine::Vector2 anchor,
-                        engine::Vector2 position, engine::Vector2 size,
+engine::Text* MakeLabel(const std::string& name, engine::Transform* parent, const std::string& text,
+                        float fontSize, engine::Vector2 anchor, engine::Vector2 position,
+                        engine::Vector2 size,
                         engine::TextAnchor alignment = engine::TextAnchor::MiddleCenter,
                         engine::Color color = kInk, bool bold = true);
 // An image with a Button on it; the caller wires onClick.

@@ -24,7 +24,8 @@ void RegisterTextCommands(CLI::App&, AppOptions&, std::function<int()>&);
 void RegisterScreenshotCommands(CLI::App&, AppOptions&, std::function<int()>&);
 
 const std::vector<CommandRegistrar>& AllCommands() {
-  static const std::vector<CommandRegistrar> commands = {RegisterTextCommands, RegisterScreenshotCommands};
+  static const std::vector<CommandRegistrar> commands = {RegisterTextCommands,
+                                                         RegisterScreenshotCommands};
   return commands;
 }
 

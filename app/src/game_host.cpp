@@ -44,7 +44,9 @@ GameHost::~GameHost() {
   display_.reset();
 }
 
-void GameHost::Open(int buildIndex) { world_->LoadSceneNow(buildIndex); }
+void GameHost::Open(int buildIndex) {
+  world_->LoadSceneNow(buildIndex);
+}
 
 int GameHost::RunWindowLoop() {
   Uint64 last = SDL_GetPerformanceCounter();
@@ -52,7 +54,8 @@ int GameHost::RunWindowLoop() {
   while (!display_->quitRequested()) {
     const Uint64 now = SDL_GetPerformanceCounter();
     // A long stall (a dragged window) counts as a third of a second at most.
-    const float dt = static_cast<float>(std::min(1.0 / 3, static_cast<double>(now - last) / frequency));
+    const float dt =
+        static_cast<float>(std::min(1.0 / 3, static_cast<double>(now - last) / frequency));
     last = now;
     world_->Step(dt);
   }

@@ -338,7 +338,10 @@ GameObject* World::Instantiate(std::string_view templateName, Transform* parent)
   }
   const TemplateBuilder build = it->second;  // the builder may register more templates
   ConstructionScope scope(*this);
-  GameObject* root = GameObject::Create(std::string(templateName), parent);
+  // Under an interface element the copy is an interface element too.
+  const auto kind = dynamic_cast<RectTransform*>(parent) ? GameObject::Kind::Interface
+                                                         : GameObject::Kind::Plain;
+  GameObject* root = GameObject::Create(std::string(templateName), parent, kind);
   build(*root);
   return root;
 }

@@ -31,7 +31,8 @@ GameObject* Sprite2D(const char* name, const char* file, Vector3 pos, float scal
   return o;
 }
 
-RectTransform* Element(const char* name, Transform* parent, Vector2 anchor, Vector2 pos, Vector2 size) {
+RectTransform* Element(const char* name, Transform* parent, Vector2 anchor, Vector2 pos,
+                       Vector2 size) {
   GameObject* o = GameObject::CreateUI(name, parent);
   auto* rt = o->rectTransform();
   rt->anchorMin = rt->anchorMax = anchor;
@@ -41,7 +42,8 @@ RectTransform* Element(const char* name, Transform* parent, Vector2 anchor, Vect
 }
 
 Text* Label(const char* name, Transform* parent, std::string text, float size, Vector2 anchor,
-            Vector2 pos, Vector2 box, TextAnchor align, Color color = Color::FromBytes(40, 40, 60)) {
+            Vector2 pos, Vector2 box, TextAnchor align,
+            Color color = Color::FromBytes(40, 40, 60)) {
   auto* t = Element(name, parent, anchor, pos, box)->gameObject().AddComponent<Text>();
   t->text = std::move(text);
   t->fontSize = size;
@@ -73,7 +75,8 @@ void BuildDemoScene() {
 
   Sprite2D("Cloud A", "demo/cloud.svg", {-6.5f, 3.6f, 0}, 1.2f, 0);
   Sprite2D("Cloud B", "demo/cloud.svg", {5.8f, 3.9f, 0}, 0.9f, 0)
-      ->GetComponent<SpriteRenderer>()->flipX = true;
+      ->GetComponent<SpriteRenderer>()
+      ->flipX = true;
   Sprite2D("Tree", "demo/tree.svg", {-7.2f, -3.4f, 0}, 1.4f, 1);
   GameObject* star = Sprite2D("Star", "demo/star.svg", {7.3f, -3.6f, 0}, 1.1f, 2);
   star->transform().SetLocalRotation(15);
@@ -112,8 +115,8 @@ void BuildDemoScene() {
   };
   int i = 0;
   for (const char* line : lines) {
-    Text* t = Label("Line", &card->transform(), line, 40, {0, 1}, {}, {900, 60},
-                    TextAnchor::MiddleLeft);
+    Text* t =
+        Label("Line", &card->transform(), line, 40, {0, 1}, {}, {900, 60}, TextAnchor::MiddleLeft);
     if (i++ == 0) t->bold = true;
   }
 
@@ -149,7 +152,8 @@ void BuildDemoScene() {
   const char* names[] = {"Panel 1", "Panel 2", "Panel 3"};
   for (const char* n : names) {
     Image* p = Panel(n, content, {0, 0.5f}, {}, {560, 520});
-    Label("Caption", &p->transform(), n, 56, {0.5f, 0.5f}, {}, {500, 120}, TextAnchor::MiddleCenter);
+    Label("Caption", &p->transform(), n, 56, {0.5f, 0.5f}, {}, {500, 120},
+          TextAnchor::MiddleCenter);
   }
   auto* fade = view->gameObject().AddComponent<CanvasGroup>();
   fade->alpha = 0.95f;

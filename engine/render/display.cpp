@@ -122,8 +122,10 @@ void Display::Resize(int width, int height) {
 
 Vector2 Display::WindowToPixels(float x, float y) const {
   int ww = 1, wh = 1;
-  if (window_) SDL_GetWindowSize(window_, &ww, &wh);
-  else return {x, y};
+  if (window_)
+    SDL_GetWindowSize(window_, &ww, &wh);
+  else
+    return {x, y};
   const Vector2 px = size();
   return {x * px.x / static_cast<float>(std::max(1, ww)),
           y * px.y / static_cast<float>(std::max(1, wh))};

@@ -43,11 +43,40 @@ void DrawQuad(RenderContext& ctx, SDL_Texture* texture, const SDL_FRect* src,
     srcArg = &srcPixels;
   }
   const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
-  if (std::fabs(angle) < 0.01 && flip == 0)
-    SDL_RenderCopyF(ctx.renderer, tex, srcArg, &dst);
-  else
-    SDL_RenderCopyExF(ctx.renderer, tex, srcArg, &dst, angle, nullptr,
-                      static_cast<SDL_RendererFlip>(flip));
+  if (std::fabs(angle) < 0.01 && flip == 0) {
+    // Edges snap to whole pixels so neighbouring quads (nine-slice pieces) meet without seams.
+    const float l = std::round(dst.x), t = std::round(dst.y);
+    const SDL_FRect snapped{l, t, std::round(dst.x + dst.w) - l, std::round(dst.y + dst.h) - t};
+    SDL_RenderCopyF(ctx.renderer, tex, srcArg, &snapped);
+  } else {
+    // Rotated or mirrored quads go through the geometry path: the software renderer draws the
+    // two triangles directly instead of rotating a copy of the texture on every call.
+    int tw = 1, th = 1;
+    SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+    float u0 = 0, v0 = 0, u1 = 1, v1 = 1;
+    if (srcArg) {
+      u0 = static_cast<float>(srcArg->x) / static_cast<float>(tw);
+      v0 = static_cast<float>(srcArg->y) / static_cast<float>(th);
+      u1 = static_cast<float>(srcArg->x + srcArg->w) / static_cast<float>(tw);
+      v1 = static_cast<float>(srcArg->y + srcArg->h) / static_cast<float>(th);
+    }
+    if (flipX) std::swap(u0, u1);
+    if (flipY) std::swap(v0, v1);
+    const SDL_Color col{ToByte(tint.r), ToByte(tint.g), ToByte(tint.b), ToByte(tint.a)};
+    // Local corners: top-left, top-right, bottom-right, bottom-left of the picture.
+    const Vector2 corners[4] = {{localRect.x, localRect.y + localRect.height},
+                                {localRect.x + localRect.width, localRect.y + localRect.height},
+                                {localRect.x + localRect.width, localRect.y},
+                                {localRect.x, localRect.y}};
+    const float us[4] = {u0, u1, u1, u0}, vs[4] = {v0, v0, v1, v1};
+    SDL_Vertex v[4];
+    for (int i = 0; i < 4; ++i) {
+      const Vector2 p = m.Apply(corners[i]);
+      v[i] = {{p.x, p.y}, col, {us[i], vs[i]}};
+    }
+    static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
+    SDL_RenderGeometry(ctx.renderer, tex, v, 4, kIndices, 6);
+  }
 }
 
 }  // namespace engine

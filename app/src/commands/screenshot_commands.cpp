@@ -1,7 +1,6 @@
 // `pasito screenshot` (a scene of the game rendered headless) and `pasito demo` (the engine's
 // demo scene, in a window or as a headless PNG).
 #include <CLI/CLI.hpp>
-
 #include <cstdio>
 #include <iostream>
 
@@ -100,7 +99,8 @@ void RegisterScreenshotCommands(CLI::App& cli, AppOptions& options, std::functio
   sc->add_option("--category", shot->category, "Stored category first");
   sc->add_option("--stage", shot->stage, "Stored stage first");
   sc->add_option("--level", shot->level, "Stored level first");
-  sc->callback([&run, &options, shot] { run = [&options, shot] { return RunScreenshot(options, *shot); }; });
+  sc->callback(
+      [&run, &options, shot] { run = [&options, shot] { return RunScreenshot(options, *shot); }; });
 
   auto demo = std::make_shared<ShotOptions>();
   auto* dc = cli.add_subcommand("demo", "The engine's demo scene in a window");

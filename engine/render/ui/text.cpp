@@ -1,7 +1,10 @@
 #include "engine/render/ui/text.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
 #include <functional>
+#include <iterator>
 
 #include "engine/core/game_object.h"
 #include "engine/render/ui/font_library.h"
@@ -77,15 +80,15 @@ void Text::DrawGraphic(RenderContext& ctx, float groupAlpha) {
              : Color::white();
   if (tagged) tint = {1, 1, 1, tint.a};
   const Vector2 align = AnchorFractions(alignment);
-  std::string key = "text:" + fontFamily + (bold ? ":b:" : ":r:") +
-                    std::to_string(static_cast<int>(sizePx)) + ":" +
-                    std::to_string(wrap ? static_cast<int>(r.width * ppu) : 0) + ":" +
-                    std::to_string(static_cast<int>(alignment)) + ":" +
-                    std::to_string(lineSpacing) + ":" + (richText ? "1" : "0");
+  std::string key =
+      fmt::format("text:{}:{}:{}:{}:{}:{}:{}", fontFamily, bold ? 'b' : 'r',
+                  static_cast<int>(sizePx), wrap ? static_cast<int>(r.width * ppu) : 0,
+                  static_cast<int>(alignment), lineSpacing, richText ? 1 : 0);
   if (tagged)
-    key += ":" + std::to_string(ToByte(base.r)) + "," + std::to_string(ToByte(base.g)) + "," +
-           std::to_string(ToByte(base.b));
-  key += ":" + text;
+    fmt::format_to(std::back_inserter(key), ":{},{},{}", ToByte(base.r), ToByte(base.g),
+                   ToByte(base.b));
+  key += ':';
+  key += text;
   const auto* entry = ctx.textures->Get(key, [&]() -> SDL_Surface* {
     TTF_Font* font = FontLibrary::Get(fontFamily, bold, static_cast<int>(sizePx));
     if (!font) return nullptr;

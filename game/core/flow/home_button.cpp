@@ -1,5 +1,6 @@
 #include "game/core/flow/home_button.h"
 
+#include "engine/tween/shortcuts.h"
 #include "game/core/flow/flow_support.h"
 
 void HomeButton::Awake() {
@@ -8,6 +9,6 @@ void HomeButton::Awake() {
 
 void HomeButton::LoadMenu() {
   flow::PlayClick();
-  if (killAllTweens) killAllTweens();
+  engine::tween::KillAll();
   flow::LoadScene(sceneToLoad);
 }

@@ -10,9 +10,6 @@ class HomeButton : public engine::Component {
  public:
   GlobalConstant::Scenes sceneToLoad = GlobalConstant::Scenes::menu;
 
-  // Stops every running tween of the game; installed by the app once the tween module runs.
-  static inline std::function<void()> killAllTweens;
-
   void LoadMenu();
 
  protected:

@@ -1,0 +1,133 @@
+// Scene 3: the level selector of one stage: the stage's background, a grid of square level
+// buttons (locked ones carry a padlock), and the popup that opens a locked level after a
+// rewarded video.
+#include "engine/core/world.h"
+#include "engine/render/sprite.h"
+#include "engine/render/ui/canvas_group.h"
+#include "engine/render/ui/layout_group.h"
+#include "game/core/flow/home_button.h"
+#include "game/core/flow/level_button.h"
+#include "game/core/flow/level_selector_manager.h"
+#include "game/core/flow/locked_game_popup.h"
+#include "game/core/global_constant.h"
+#include "game/core/texts/set_text.h"
+#include "game/core/ui/loading_button_behavior.h"
+#include "game/core/ui/rotate_ui.h"
+#include "scenes/persistent_root.h"
+#include "scenes/scene_registry.h"
+#include "scenes/ui_kit.h"
+
+namespace scenes {
+
+using namespace engine;
+
+void RegisterMapTemplates(World& world);
+
+namespace {
+
+constexpr const char* kLevelButtonTemplate = "LevelButton";
+
+void BuildLevelButton(GameObject& root) {
+  auto* rt = root.rectTransform();
+  if (!rt) return;
+  rt->sizeDelta = {210, 210};
+  auto* image = root.AddComponent<Image>();
+  auto* button = root.AddComponent<Button>();
+  Text* number = MakeLabel("Text", &root.transform(), "", 96, kCenter, {0, 6}, {190, 150},
+                           TextAnchor::MiddleCenter, Color::white());
+  Image* lock = MakeImage("Bloqueo", &root.transform(), UiSprite("lock"), kBottomRight, {14, -14},
+                          {100, 100});
+  lock->raycastTarget = false;
+  lock->gameObject().SetActive(false);
+  auto* level = root.AddComponent<LevelButton>();
+  level->_Text = number;
+  level->_image = image;
+  level->_bloqueo = &lock->gameObject();
+  button->onClick.Subscribe([level] { level->Click(); });
+}
+
+LockedGamePopup* BuildLockedPopup(Transform* canvas) {
+  RectTransform* root = MakeStretched("LockedGamePopup", canvas);
+  auto* dim = root->gameObject().AddComponent<Image>();
+  dim->color = Color{0.1f, 0.12f, 0.25f, 0.55f};  // catches taps behind the popup
+  Image* panel = MakeImage("Panel", root, UiSprite("popup_panel"), kCenter, {0, 0}, {1100, 700});
+  panel->preserveAspect = false;
+  Text* message = MakeLabel("Message", &panel->transform(), "", 58, kTop, {0, -70}, {900, 200});
+  message->gameObject().AddComponent<SetText>()->textCode = GlobalConstant::WATCHREWARDEDTXT;
+  message->wrap = true;
+
+  Button* play = MakeButton("PlayButton", &panel->transform(), UiSprite("button_wide"), kBottom,
+                            {0, 90}, {520, 210}, Color::FromBytes(120, 200, 90));
+  auto* group = play->gameObject().AddComponent<CanvasGroup>();
+  MakeImage("Icon", &play->transform(), UiSprite("play_video"), kCenter, {-150, 0}, {150, 150})
+      ->raycastTarget = false;
+  Text* playLabel = MakeLabel("Label", &play->transform(), "", 50, kCenter, {70, 0}, {300, 120},
+                              TextAnchor::MiddleCenter, Color::white());
+  playLabel->gameObject().AddComponent<SetText>()->textCode = GlobalConstant::BOTONREWARDEDTXT;
+  Image* spinner =
+      MakeImage("Loading", &play->transform(), UiSprite("loading"), kCenter, {0, 0}, {130, 130});
+  spinner->raycastTarget = false;
+  spinner->gameObject().AddComponent<RotateUI>();
+  auto* loading = play->gameObject().AddComponent<LoadingButtonBehavior>();
+  loading->m_buttonCG = group;
+  loading->m_loadingGO = &spinner->gameObject();
+
+  Button* close = MakeButton("CloseButton", &panel->transform(), UiSprite("close"), kTopRight,
+                             {40, 40}, {150, 150});
+  auto* popup = root->gameObject().AddComponent<LockedGamePopup>();
+  popup->m_PlayButton = loading;
+  play->onClick.Subscribe([popup] { popup->ClickRewardedPlayButton(); });
+  close->onClick.Subscribe([popup] { popup->Close(); });
+  root->gameObject().SetActive(false);
+  return popup;
+}
+
+}  // namespace
+
+void RegisterTemplates(World& world) {
+  RegisterMapTemplates(world);
+  world.RegisterTemplate(kLevelButtonTemplate, BuildLevelButton);
+}
+
+void BuildLevelSelectorScene() {
+  EnsurePersistentRoot();
+  MakeCamera(Color::FromBytes(150, 212, 245));
+  GameObject* canvas = MakeCanvas("Canvas");
+  Transform* c = &canvas->transform();
+  Image* background = MakeImage("Background", c, "", kCenter, {}, {});
+  background->preserveAspect = false;
+  background->raycastTarget = false;
+  background->rectTransform().Stretch();
+  Text* title = MakeLabel("Title", c, "", 84, kTop, {0, -60}, {1200, 120});
+  RectTransform* grid = MakeElement("Grid", c, kCenter, {0, -70}, {1500, 720});
+  auto* layout = grid->gameObject().AddComponent<GridLayoutGroup>();
+  layout->cellSize = {210, 210};
+  layout->spacing = {60, 60};
+  layout->constraint = GridLayoutGroup::Constraint::FixedColumnCount;
+  layout->constraintCount = 5;
+  layout->childAlignment = TextAnchor::MiddleCenter;
+  Button* home = MakeButton("HomeButton", c, UiSprite("home"), kTopLeft, {40, -30}, {150, 150});
+  auto* homeButton = home->gameObject().AddComponent<HomeButton>();
+  homeButton->sceneToLoad = GlobalConstant::Scenes::map;
+  home->onClick.Subscribe([homeButton] { homeButton->LoadMenu(); });
+
+  auto* selector = canvas->AddComponent<LevelSelectorManager>();
+  selector->grid = grid;
+  selector->_GO_LevelButton = kLevelButtonTemplate;
+  selector->Background = background;
+  selector->title = title;
+  auto stage = [](const char* name) {
+    return Sprite::Load("sprites/stages/" + std::string(name) + "_background.svg");
+  };
+  selector->acuapark_Background = stage("acuapark");
+  selector->laboratorio_Background = stage("laboratorio");
+  selector->barco_Background = stage("barcopirata");
+  selector->mono_Background = stage("mono");
+  selector->topo_Background = stage("topo");
+  selector->ninja_Background = stage("ninja");
+  selector->rana_Background = stage("rana");
+  selector->submarino_Background = stage("submarino");
+  selector->lockedGamePopup = BuildLockedPopup(c);
+}
+
+}  // namespace scenes

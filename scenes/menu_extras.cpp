@@ -1,0 +1,44 @@
+#include "scenes/menu_extras.h"
+
+#include <algorithm>
+#include <string_view>
+
+#include "engine/render/sprite.h"
+#include "game/analytics/cross_promo_picture.h"
+#include "game/analytics/remote_button.h"
+#include "scenes/ui_kit.h"
+
+namespace scenes {
+
+using namespace engine;
+
+namespace {
+
+bool LooksLikeSvg(const std::vector<std::uint8_t>& bytes) {
+  const std::string_view head(reinterpret_cast<const char*>(bytes.data()),
+                              std::min<std::size_t>(bytes.size(), 512));
+  return head.find("<svg") != std::string_view::npos ||
+         head.find("<?xml") != std::string_view::npos;
+}
+
+// The cross-promotion button: its default picture until the remote one arrives.
+void AddCrossPromotion(Transform* canvas) {
+  Button* button = MakeButton("CrossPromoButton", canvas, "", kBottomRight, {-40, 40}, {220, 220});
+  Image* image = button->GetComponent<Image>();
+  image->preserveAspect = true;
+  auto* remote = button->gameObject().AddComponent<RemoteButton>();
+  Handle<Image> target(image);
+  remote->img = [target](const CrossPromoPicture& picture) {
+    if (Image* shown = target.get())
+      shown->sprite = Sprite::FromBytes("cross_promo", picture.bytes, LooksLikeSvg(picture.bytes));
+  };
+  button->onClick.Subscribe([remote] { remote->PressButton(); });
+}
+
+}  // namespace
+
+void AddMenuExtras(Transform* menuCanvas) {
+  AddCrossPromotion(menuCanvas);
+}
+
+}  // namespace scenes
