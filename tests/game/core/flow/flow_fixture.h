@@ -32,6 +32,7 @@
 #include "engine/render/ui/graphic_raycaster.h"
 #include "engine/render/ui/horizontal_scroll_snap.h"
 #include "engine/render/ui/image.h"
+#include "engine/render/ui/layout_group.h"
 #include "engine/render/ui/text.h"
 #include "engine/resources/resources.h"
 #include "game/AdsManager/ads_manager.h"
@@ -101,7 +102,6 @@ class FlowFixture : public ::testing::Test {
   }
 
   ~FlowFixture() override {
-    HomeButton::killAllTweens = nullptr;
     engine::Resources::SetRoot({});
     engine::SetContentRoot({});
     engine::Sprite::ClearLibrary();
@@ -238,17 +238,15 @@ class FlowFixture : public ::testing::Test {
           ButtonOn(p)->onClick.Subscribe([peana] { peana->Click(); });
         }
       });
-    // Template roots are plain objects, so the grid cannot place them: each button puts
-    // itself in a row by its position under the grid.
     world.RegisterTemplate("LevelButton", [](GameObject& root) {
-      const int index = root.transform().GetSiblingIndex();
-      root.transform().SetLocalPosition({-800.f + 160.f * static_cast<float>(index), 0, 0});
-      GameObject* face = UI("Face", &root.transform(), {140, 140});
+      root.rectTransform()->sizeDelta = {140, 140};
+      auto* image = root.AddComponent<engine::Image>();
+      auto* click = root.AddComponent<engine::Button>();
       auto* button = root.AddComponent<LevelButton>();
-      button->_image = face->AddComponent<engine::Image>();
-      face->AddComponent<engine::Button>()->onClick.Subscribe([button] { button->Click(); });
-      button->_Text = Label("Number", &face->transform());
-      GameObject* lock = UI("Lock", &face->transform(), {40, 40});
+      button->_image = image;
+      click->onClick.Subscribe([button] { button->Click(); });
+      button->_Text = Label("Number", &root.transform());
+      GameObject* lock = UI("Lock", &root.transform(), {40, 40});
       lock->SetActive(false);
       button->_bloqueo = lock;
     });
@@ -282,7 +280,13 @@ class FlowFixture : public ::testing::Test {
     world.RegisterScene(3, "LevelSelector", [] {
       engine::Transform* canvas = MakeCanvas();
       auto* selector = GameObject::Create("LevelSelector")->AddComponent<LevelSelectorManager>();
-      selector->grid = &UI("Grid", canvas, {1600, 200})->transform();
+      GameObject* grid = UI("Grid", canvas, {1600, 400});
+      auto* layout = grid->AddComponent<engine::GridLayoutGroup>();
+      layout->cellSize = {140, 140};
+      layout->spacing = {20, 20};
+      layout->constraint = engine::GridLayoutGroup::Constraint::FixedColumnCount;
+      layout->constraintCount = 8;
+      selector->grid = &grid->transform();
       selector->_GO_LevelButton = "LevelButton";
       selector->Background = UI("Background", canvas, {10, 10})->AddComponent<engine::Image>();
       selector->title = Label("Title", canvas);

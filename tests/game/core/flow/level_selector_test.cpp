@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "engine/tween/shortcuts.h"
 #include "tests/game/core/flow/flow_fixture.h"
 
 namespace flow_test {
@@ -194,12 +195,18 @@ TEST_F(LockedGamePopupTest, AClosedPopupIgnoresTheAdEvents) {
 }
 
 TEST_F(HomeButtonTest, StopsEveryTweenAndOpensItsScene) {
-  int stops = 0;
-  HomeButton::killAllTweens = [&] { ++stops; };
   StoreWhere(2, 0);
   Open(3);
+  // A tween tied to no object of the scene would outlive the switch if nothing stopped it.
+  int steps = 0;
+  auto tween = engine::tween::VirtualFloat(0, 1, 10, [&](float) { ++steps; });
+  world.Step();
+  ASSERT_TRUE(tween.IsActive());
   Tap(*Named("Canvas/Home"));
-  EXPECT_EQ(stops, 1);
+  EXPECT_FALSE(tween.IsActive());
+  const int stepsAtSwitch = steps;
+  world.RunFrames(5);
+  EXPECT_EQ(steps, stepsAtSwitch);
   EXPECT_EQ(clicks(), 1);
   EXPECT_EQ(scene(), 2);
 }
