@@ -135,3 +135,23 @@ TEST_F(MapTest, ReturningFromTheLevelSelectorCentresTheMapOnThatStage) {
 
 }  // namespace
 }  // namespace flow_test
+
+// Without a progress store (a scene opened on its own, a tool), the screens still work and say
+// which texts they could not find.
+TEST(FlowWithoutProgressStore, MenuShowsMissingKeyTextsAndStillOpensTheMap) {
+  engine::World world;
+  int mapsBuilt = 0;
+  world.RegisterScene(2, "Map", [&] { ++mapsBuilt; });
+  auto* menu = engine::GameObject::Create("Menu")->AddComponent<MenuManager>();
+  auto label = [](const char* name) {
+    return engine::GameObject::CreateUI(name, nullptr)->AddComponent<engine::Text>();
+  };
+  menu->Level2 = label("Level2");
+  menu->Bucles = label("Bucles");
+  world.Step();
+  EXPECT_EQ(menu->Level2->text, "nivel Key Not Found 2");
+  EXPECT_EQ(menu->Bucles->text, "bucles Key Not Found");
+  EXPECT_TRUE(menu->CallOperation("LoadMapScene", "2"));
+  world.Step();
+  EXPECT_EQ(mapsBuilt, 1);
+}
