@@ -54,7 +54,9 @@ engine::Routine RateNativo::ReviewFlow() {
   }
   client->RequestReviewFlow(
       [request](services::ReviewRequestResult r) { *request = std::move(r); });
-  co_await engine::WaitUntil{[request] { return request->has_value(); }};
+  // Named awaitables: GCC 12 destroys a temporary's captures twice across a suspension.
+  engine::WaitUntil requestDone{[request] { return request->has_value(); }};
+  co_await requestDone;
   if (!(*request)->ok()) {
     engine::log::Warningf("RateNativo: review request failed with error {}", (*request)->error);
     OpenStorePage();
@@ -63,7 +65,8 @@ engine::Routine RateNativo::ReviewFlow() {
   const services::ReviewInfo info = *(*request)->info;
   co_await engine::NextFrame{};
   client->LaunchReviewFlow(info, [launch](int error) { *launch = error; });
-  co_await engine::WaitUntil{[launch] { return launch->has_value(); }};
+  engine::WaitUntil launchDone{[launch] { return launch->has_value(); }};
+  co_await launchDone;
   if (**launch != services::kReviewNoError) {
     engine::log::Warningf("RateNativo: review launch failed with error {}", **launch);
     OpenStorePage();
