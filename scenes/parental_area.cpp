@@ -74,7 +74,7 @@ Button* IconButton(const std::string& name, Transform* parent, const std::string
   return button;
 }
 
-void BuildGate(GameObject* gateObject, Transform* root, ParentalControlManager* manager) {
+void BuildGate(GameObject* gateObject, ParentalControlManager* manager) {
   Transform* gate = &gateObject->transform();
   Panel("Frame", gate, {980, 940});
   MakeLabel("Title", gate, T(TextKeys::PARENTAL_GATE_TITLE), 64, kCenter, {0, 380}, {800, 90});
@@ -103,18 +103,17 @@ void BuildGate(GameObject* gateObject, Transform* root, ParentalControlManager* 
   erase->onClick.Subscribe([control] { control->Erase(); });
   Button* close = IconButton("Close", gate, UiSprite("close"), kCenter, {440, 420}, 110);
   close->onClick.Subscribe([manager] { manager->HideParentalControl(); });
-  (void)root;
 }
 
 void BuildPanel(GameObject* panelObject, ParentalControlManager* manager) {
   Transform* panel = &panelObject->transform();
-  Panel("Frame", panel, {1560, 940});
+  Panel("Frame", panel, {1480, 940});
   MakeLabel("Title", panel, T(TextKeys::PARENTS_AREA_TITLE), 64, kCenter, {0, 385}, {1100, 90});
   auto* settings = panelObject->AddComponent<Settings>();
-  MakeLabel("VersionCaption", panel, T(TextKeys::VERSION), 32, kCenter, {-120, -405}, {220, 50},
-            TextAnchor::MiddleRight, kInk, false);
-  settings->version = MakeLabel("Version", panel, "", 32, kCenter, {30, -405}, {260, 50},
-                                TextAnchor::MiddleLeft, kInk, false);
+  MakeLabel("VersionCaption", panel, T(TextKeys::VERSION), 32, kCenter, {-70, -375}, {200, 50},
+            TextAnchor::MiddleCenter, kInk, false);
+  settings->version = MakeLabel("Version", panel, "", 32, kCenter, {70, -375}, {200, 50},
+                                TextAnchor::MiddleCenter, kInk, false);
 
   // Left: the store and the publisher's pages, one wide button each.
   RectTransform* column = MakeElement("Links", panel, kCenter, {-330, -10}, {620, 600});
@@ -165,7 +164,7 @@ void BuildPanel(GameObject* panelObject, ParentalControlManager* manager) {
   soundSwitch->label = MakeLabel("State", panel, "", 40, kCenter, {380, -215}, {520, 60});
   sound->onClick.Subscribe([soundSwitch] { soundSwitch->Toggle(); });
 
-  Button* close = IconButton("Close", panel, UiSprite("close"), kCenter, {730, 420}, 110);
+  Button* close = IconButton("Close", panel, UiSprite("close"), kCenter, {690, 410}, 110);
   close->onClick.Subscribe([manager] { manager->HideParentalControl(); });
 }
 
@@ -240,7 +239,7 @@ void AddParentalArea(Transform* menuCanvas) {
   Image* backdrop = Dimmer("Backdrop", root);
   GameObject* gate = &MakeStretched("Gate", root)->gameObject();
   GameObject* panel = &MakeStretched("Panel", root)->gameObject();
-  BuildGate(gate, root, manager);
+  BuildGate(gate, manager);
   BuildPanel(panel, manager);
   gate->GetComponent<controlParental>()->Settings = panel;
   manager->backGround = &backdrop->gameObject();
