@@ -27,7 +27,9 @@ TEST(ExternalLink, OpensOnlyWebAndStoreAddresses) {
     engine::log::LogCapture log;
     EXPECT_EQ(OpenExternalLink(c.address, "test link"), c.opens);
     EXPECT_EQ(fake.opened().size(), c.opens ? 1u : 0u);
-    if (!c.opens) EXPECT_TRUE(log.Contains("Link 'test link'")) << "a refusal is logged";
+    if (!c.opens) {
+      EXPECT_TRUE(log.Contains("Link 'test link'")) << "a refusal is logged";
+    }
   }
 }
 
