@@ -6,6 +6,7 @@
 #include "engine/render/sprite.h"
 #include "game/analytics/cross_promo_picture.h"
 #include "game/analytics/remote_button.h"
+#include "scenes/parental_area.h"
 #include "scenes/ui_kit.h"
 
 namespace scenes {
@@ -42,6 +43,7 @@ void AddCrossPromotion(Transform* canvas) {
 
 void AddMenuExtras(Transform* menuCanvas) {
   AddCrossPromotion(menuCanvas);
+  AddParentalArea(menuCanvas);
 }
 
 }  // namespace scenes

@@ -34,10 +34,22 @@ const game_audio::GameClips& Clips() {
 
 }  // namespace
 
+engine::GameObject* BuildManagers();
+
 void EnsurePersistentRoot() {
   if (DDOL::instance()) return;
   engine::World& world = engine::World::Current();
-  engine::World::ConstructionScope scope(world);
+  engine::GameObject* root;
+  {
+    engine::World::ConstructionScope scope(world);
+    root = BuildManagers();
+  }
+  // Awake at once, even inside a scene's construction: the scene's builders read the texts
+  // and the stored progress while they build, as if the root had been alive since the splash.
+  world.Activate(*root);
+}
+
+engine::GameObject* BuildManagers() {
   engine::GameObject* root = engine::GameObject::Create("Managers");
   root->AddComponent<DDOL>();
 
@@ -74,6 +86,7 @@ void EnsurePersistentRoot() {
     remote->m_defaultCrossPromoImage_iOS = *picture;
   }
   root->AddComponent<ApplySoundSetting>();
+  return root;
 }
 
 }  // namespace scenes

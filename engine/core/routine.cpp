@@ -44,7 +44,8 @@ void EndOfFrame::await_suspend(Routine::Handle h) const {
 }
 
 void WaitUntil::await_suspend(Routine::Handle h) const {
-  h.promise().wait = {RoutineWait::Kind::Until, 0, 0, predicate};
+  h.promise().wait = {RoutineWait::Kind::Until, 0, 0, std::move(predicate)};
+  predicate = nullptr;
 }
 
 RoutineScheduler::~RoutineScheduler() {

@@ -110,9 +110,17 @@ struct EndOfFrame {
   void await_resume() const noexcept {}
 };
 
+// GCC 12 may destroy a temporary awaitable twice (`co_await WaitUntil{...}`); the predicate
+// is therefore always handed on or dropped before that, leaving an empty, harmless member.
 struct WaitUntil {
-  std::function<bool()> predicate;
-  bool await_ready() const { return predicate(); }
+  mutable std::function<bool()> predicate;
+  bool await_ready() const {
+    if (!predicate || predicate()) {
+      predicate = nullptr;
+      return true;
+    }
+    return false;
+  }
   void await_suspend(Routine::Handle h) const;
   void await_resume() const noexcept {}
 };

@@ -1,0 +1,185 @@
+// The parents' corner as the menu holds it, driven by taps the way a parent would, with a
+// fake device recording every address the system is asked to open. With PASITO_SHOT_DIR set,
+// the gate, the panel and the rating popup are also written as PNGs in English and Spanish.
+#include "scenes/parental_area.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "engine/device/device.h"
+#include "engine/device/fake_device_info.h"
+#include "engine/input/input_system.h"
+#include "engine/input/pointer_driver.h"
+#include "engine/prefs/player_prefs.h"
+#include "engine/render/camera.h"
+#include "engine/render/display.h"
+#include "engine/render/render_system.h"
+#include "engine/render/ui/text.h"
+#include "game/core/data_manager.h"
+#include "game/parental/calendar_clock.h"
+#include "game/parental/publisher_links.h"
+#include "scenes/persistent_root.h"
+#include "scenes/ui_kit.h"
+
+using engine::GameObject;
+
+namespace {
+
+class ParentalAreaScene : public ::testing::Test {
+ protected:
+  ScopedCalendarYear year{2025};
+  engine::FakeDeviceInfo* device = nullptr;
+  std::unique_ptr<engine::DeviceInfo> previousDevice;
+  std::unique_ptr<engine::PreferenceStore> previousPrefs;
+  engine::World world;
+  std::unique_ptr<engine::Display> display;
+  std::unique_ptr<engine::PointerDriver> pointer;
+
+  void SetUp() override {
+    auto fake = std::make_unique<engine::FakeDeviceInfo>();
+    device = fake.get();
+    previousDevice = engine::Device::Replace(std::move(fake));
+    previousPrefs = engine::PlayerPrefs::Replace(nullptr);
+    engine::DisplayOptions options;
+    options.width = 1280;
+    options.height = 720;
+    options.headless = true;
+    display = std::make_unique<engine::Display>(options);
+    ASSERT_TRUE(display->ok()) << display->error();
+    pointer = std::make_unique<engine::PointerDriver>(world);
+    // The camera registers only screen-to-world with the input system; the driver needs the
+    // other direction to find an element's screen point.
+    world.System<engine::InputSystem>().SetWorldToScreen([](engine::Vector3 p) {
+      const engine::Vector3 s = engine::Camera::main()->WorldToScreenPoint(p);
+      return engine::Vector2{s.x, s.y};
+    });
+  }
+  void TearDown() override {
+    pointer.reset();
+    display.reset();
+    engine::Device::Replace(std::move(previousDevice));
+    engine::PlayerPrefs::Replace(std::move(previousPrefs));
+  }
+
+  void Build(LanguageCode language) {
+    scenes::EnsurePersistentRoot();
+    DataManager::current()->language_ = language;
+    engine::World::ConstructionScope scope(world);
+    scenes::MakeCamera(engine::Color::FromBytes(150, 212, 245));
+    GameObject* canvas = scenes::MakeCanvas("Canvas");
+    engine::Image* background =
+        scenes::MakeImage("Background", &canvas->transform(), scenes::UiSprite("menu_background"),
+                          scenes::kCenter, {}, {1920, 1080});
+    background->preserveAspect = false;
+    background->rectTransform().Stretch();
+    background->raycastTarget = false;
+    scenes::AddParentalArea(&canvas->transform());
+  }
+  GameObject& At(const std::string& path) {
+    GameObject* o = world.FindByPath("Canvas/ParentalArea/" + path, true);
+    if (!o) o = world.FindByPath("Canvas/" + path, true);
+    EXPECT_NE(o, nullptr) << path;
+    return *o;
+  }
+  bool Active(const std::string& path) { return At(path).activeInHierarchy(); }
+  void Tap(const std::string& path) {
+    pointer->TapAt(At(path));
+    world.RunFrames(2);
+  }
+  void TypeYear(const std::string& year) {
+    for (const char digit : year) Tap(std::string("Gate/Key") + digit);
+  }
+  void Shot(const std::string& name) {
+    const char* dir = std::getenv("PASITO_SHOT_DIR");
+    if (!dir || !*dir) return;
+    std::filesystem::create_directories(dir);
+    world.RunFrames(2);
+    EXPECT_TRUE(world.System<engine::RenderSystem>().SaveScreenshot(std::string(dir) + "/" + name));
+  }
+};
+
+}  // namespace
+
+TEST_F(ParentalAreaScene, EveryLinkSitsBehindTheGateAndOpensItsAddress) {
+  Build(LanguageCode::EN);
+  world.RunFrames(2);
+  EXPECT_FALSE(Active("Gate"));
+  EXPECT_FALSE(Active("RatePopup")) << "never on the first start";
+
+  Tap("ParentsButton");
+  ASSERT_TRUE(Active("Gate"));
+  EXPECT_FALSE(Active("Panel"));
+  TypeYear("2007");  // 18 in 2025
+  EXPECT_TRUE(Active("Gate"));
+  EXPECT_FALSE(Active("Panel"));
+  TypeYear("19");
+  EXPECT_EQ(At("Gate/Slot1/Digit").GetComponent<engine::Text>()->text, "9");
+  Shot("gate_en.png");
+  TypeYear("84");
+  ASSERT_TRUE(Active("Panel"));
+  EXPECT_FALSE(Active("Gate"));
+  EXPECT_TRUE(device->opened_urls.empty()) << "nothing opens before a link is pressed";
+  Shot("panel_en.png");
+
+  for (const char* link : {"Panel/Links/RateApp", "Panel/Links/MoreGames", "Panel/Links/Website",
+                           "Panel/Links/Privacy", "Panel/Twitter", "Panel/Facebook",
+                           "Panel/Instagram", "Panel/Tiktok"})
+    Tap(link);
+  const PublisherLinks& links = PublisherLinks::Shipped();
+  EXPECT_EQ(device->opened_urls,
+            (std::vector<std::string>{"market://details?id=" + device->package_id, links.moreGames,
+                                      links.website, links.privacySettings, links.twitter,
+                                      links.facebook, links.instagram, links.tiktok}));
+  EXPECT_EQ(At("Panel/Version").GetComponent<engine::Text>()->text, device->version);
+
+  Tap("Panel/Sound");
+  EXPECT_EQ(engine::PlayerPrefs::GetInt("SoundActive", -1), 0);
+  Tap("Panel/Sound");
+  EXPECT_EQ(engine::PlayerPrefs::GetInt("SoundActive", -1), 1);
+
+  Tap("Panel/Close");
+  EXPECT_FALSE(Active("Panel"));
+  EXPECT_FALSE(Active("Backdrop"));
+  Tap("ParentsButton");
+  EXPECT_TRUE(Active("Gate")) << "the panel never opens without the gate";
+  EXPECT_EQ(At("Gate/Slot0/Digit").GetComponent<engine::Text>()->text, "");
+}
+
+TEST_F(ParentalAreaScene, RatingAsksForTheGateThenRunsTheReviewDialog) {
+  engine::PlayerPrefs::SetInt("PP_TRIEDSHOW", 1);  // a later start
+  Build(LanguageCode::EN);
+  world.RunFrames(2);
+  ASSERT_TRUE(Active("RatePopup"));
+  Shot("rate_en.png");
+  Tap("RatePopup/Rate");
+  EXPECT_FALSE(Active("RatePopup"));
+  ASSERT_TRUE(Active("Gate"));
+  TypeYear("1990");
+  world.RunFrames(5);
+  ASSERT_TRUE(Active("ReviewDialog")) << "the stand-in store dialog comes up";
+  EXPECT_EQ(engine::PlayerPrefs::GetInt("PP_NoShow"), 1);
+  Tap("ReviewDialog/Star4");
+  world.RunFor(1.0);
+  EXPECT_FALSE(Active("ReviewDialog"));
+  EXPECT_TRUE(device->opened_urls.empty()) << "the dialog came up: no store page";
+}
+
+TEST_F(ParentalAreaScene, ScreensInSpanish) {
+  engine::PlayerPrefs::SetInt("PP_TRIEDSHOW", 1);
+  Build(LanguageCode::ES);
+  world.RunFrames(2);
+  EXPECT_EQ(At("RatePopup/Later/Label").GetComponent<engine::Text>()->text, "Más tarde");
+  Shot("rate_es.png");
+  Tap("RatePopup/Later");
+  Tap("ParentsButton");
+  TypeYear("19");
+  Shot("gate_es.png");
+  TypeYear("75");
+  ASSERT_TRUE(Active("Panel"));
+  Shot("panel_es.png");
+}
