@@ -30,6 +30,7 @@ const std::map<std::string, Arity>& Verbs() {
       {"load-scene", {1, 1}},     // build index
       {"ads", {1, 1}},            // "fake": attach the test ad back-end
       {"reward", {0, 0}},         // the fake back-end makes a rewarded ad available
+      {"assert-opened", {1, 1}},  // an address the game asked the system to open
       {"log", {1, 1}},            // a note in the output
   };
   return verbs;

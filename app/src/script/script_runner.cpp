@@ -1,5 +1,6 @@
 #include "app/src/script/script_runner.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <sstream>
 
@@ -7,6 +8,8 @@
 #include "app/src/script/script.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/device/desktop_device_info.h"
+#include "engine/device/device.h"
 #include "engine/input/pointer_driver.h"
 #include "engine/prefs/player_prefs.h"
 #include "engine/render/ui/text.h"
@@ -34,6 +37,13 @@ bool ParsePoint(const std::string& text, engine::Vector3& out) {
   if (std::sscanf(text.c_str(), "%f,%f%c", &x, &y, &tail) != 2) return false;
   out = {x, y, 0};
   return true;
+}
+
+// Every address the game handed to the system in this run, in order.
+std::vector<std::string> OpenedAddresses() {
+  if (auto* desktop = dynamic_cast<engine::DesktopDeviceInfo*>(&engine::Device::current()))
+    return desktop->requested_urls();
+  return {};
 }
 
 ordered_json PrefsAsJson() {
@@ -166,6 +176,12 @@ class Runner {
       return "a rewarded ad is available";
     }
     if (verb == "log") return a[0];
+    if (verb == "assert-opened") {
+      const auto opened = OpenedAddresses();
+      if (std::find(opened.begin(), opened.end(), a[0]) == opened.end())
+        throw StepError{a[0] + " was not opened"};
+      return "opened " + a[0];
+    }
     throw StepError{"unknown command " + verb};
   }
 
@@ -237,6 +253,7 @@ ScriptResult RunScript(const AppOptions& options, const std::string& scriptText,
   result.report["result"] = result.exitCode == 0 ? "passed" : "failed";
   result.report["steps"] = steps;
   result.report["scene"] = host.world().activeScene().name();
+  result.report["opened"] = OpenedAddresses();
   result.report["prefs"] = PrefsAsJson();
   return result;
 }
