@@ -99,6 +99,12 @@ void LoopArea::OnPointerExit(engine::PointerEventData& e) {
     hub->ExitLoopArea.Raise(&area->gameObject());
 }
 
+void LoopArea::PieceLeft() {
+  MoveSlotToEnd(_empySlice.get());
+  ShowSlot(_empySlice.get(), transform().childCount() < 2);
+  RefreshLoopLayout();
+}
+
 void LoopArea::RefreshLoopLayout() {
   if (engine::GameObject* loop = gameObject().parent()) RefreshLayoutAtEndOfFrame(*this, *loop);
 }

@@ -108,6 +108,7 @@ void BuildLoop(engine::GameObject& root) {
   Row(body->gameObject(), 0);
   auto* area = body->gameObject().AddComponent<LoopArea>();
   area->_empySlice = MakePlaceholderSlot(body);
+  area->_empySlice->SetActive(true);  // an empty body shows where its first piece goes
   loop->_loopArea = area;
 
   engine::Image* count = Picture("Count", &root.transform(), SequencesSprite("loop_count"),

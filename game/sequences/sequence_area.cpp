@@ -158,6 +158,12 @@ void SequenceArea::ActionClick(engine::GameObject* piece, engine::GameObject* ar
   if (auto* hub = EventManager::current()) hub->sliceDropped.Raise(piece);
 }
 
+void SequenceArea::PieceLeft() {
+  MoveSlotToEnd(_empySlice.get());
+  Init();
+  RefreshLayout();
+}
+
 void SequenceArea::RefreshLayout() { RefreshLayoutAtEndOfFrame(*this, gameObject()); }
 
 }  // namespace Sequences

@@ -6,6 +6,7 @@
 #include "game/sequences/game_manager.h"
 #include "game/sequences/loop_area.h"
 #include "game/sequences/piece_pulse.h"
+#include "game/sequences/sequence_area.h"
 #include "game/sequences/slice_loop.h"
 
 namespace Sequences {
@@ -38,7 +39,8 @@ bool Slice::takesPointerHits() const {
 engine::GameObject* Slice::holder() const { return gameObject().parent(); }
 
 Slice* Slice::Dragged(const engine::PointerEventData& e) {
-  engine::GameObject* dragged = e.pointerDrag.get();
+  // pointerDrag names the drag target from the press on; only a started drag carries it.
+  engine::GameObject* dragged = e.dragging ? e.pointerDrag.get() : nullptr;
   if (!dragged) return nullptr;
   Slice* slice = dragged->GetComponent<Slice>();
   return slice && !slice->discarded() ? slice : nullptr;
@@ -60,9 +62,11 @@ void Slice::OnBeginDrag(engine::PointerEventData&) {
   carried_ = true;
   SetTakesHits(false);
   if (auto* rt = gameObject().rectTransform()) rt->sizeDelta = _initDeltaSize;
+  left_area_ = nullptr;
   if (!inSequenceArea) return;
   engine::GameObject* area = holder();
   if (!area) return;
+  left_area_ = area;
   if (auto* hub = EventManager::current())
     hub->removingAction.Raise(area, transform().GetSiblingIndex());
 }
@@ -76,7 +80,15 @@ void Slice::OnEndDrag(engine::PointerEventData&) {
   if (discarded_) return;
   carried_ = false;
   SetTakesHits(!locked_);
-  if (!inSequenceArea) Discard();
+  if (inSequenceArea) return;
+  Discard();
+  // A quick flick can leave the area before the drag starts, so the area never heard the
+  // pointer leave with this piece: it closes the gap now.
+  if (engine::GameObject* area = left_area_.get()) {
+    if (auto* sequence = area->GetComponent<SequenceArea>()) sequence->PieceLeft();
+    if (auto* body = area->GetComponent<LoopArea>()) body->PieceLeft();
+  }
+  left_area_ = nullptr;
 }
 
 void Slice::OnPointerEnter(engine::PointerEventData& e) {

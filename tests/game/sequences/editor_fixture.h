@@ -39,6 +39,9 @@
 #include "game/sequences/program_text.h"
 #include "game/sequences/sequence_area.h"
 #include "game/sequences/slice_action.h"
+#include "game/sequences/slice_function.h"
+#include "game/sequences/piece_pulse.h"
+#include "game/sequences/step_timer_player.h"
 #include "game/sequences/slice_loop.h"
 
 namespace sequences_test {
