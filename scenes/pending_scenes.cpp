@@ -11,7 +11,6 @@ void BuildMenuScene() { BuildPlaceholder("Menu"); }
 void BuildMapScene() { BuildPlaceholder("Map"); }
 void BuildLevelSelectorScene() { BuildPlaceholder("Level selector"); }
 void BuildBasicProgramingScene() { BuildPlaceholder("Basic programming"); }
-void BuildSequencesScene() { BuildPlaceholder("Sequences"); }
 void RegisterTemplates(engine::World&) {}
 
 }  // namespace scenes

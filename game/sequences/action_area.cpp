@@ -20,7 +20,9 @@ void ActionArea::OnEnable() {
   hub_.Add(&EventManager::SetFunctionButton, [this](bool e) { SetFunctionButton(e); });
 }
 
-void ActionArea::OnDisable() { hub_.Clear(); }
+void ActionArea::OnDisable() {
+  hub_.Clear();
+}
 
 void ActionArea::SetDirectionButtons(bool left, bool right, bool up, bool down) {
   Show(LeftButton, left);
@@ -42,7 +44,9 @@ void ActionArea::SetActionsButton(const std::vector<std::string>& buttons) {
   for (const std::string& name : buttons) InstantiatePiece(name, &container->transform());
 }
 
-void ActionArea::SetLoopButton(bool enable) { Show(LoopButton, enable); }
+void ActionArea::SetLoopButton(bool enable) {
+  Show(LoopButton, enable);
+}
 
 void ActionArea::SetFunctionButton(bool enable) {
   Show(FunctionButton, enable);

@@ -21,7 +21,9 @@ void ButtonAction::OnEnable() {
   hub_.Add(&EventManager::LoadLevel, [this] { SetInteractable(); });
 }
 
-void ButtonAction::OnDisable() { hub_.Clear(); }
+void ButtonAction::OnDisable() {
+  hub_.Clear();
+}
 
 void ButtonAction::ApplyHits() {
   if (auto* group = GetComponent<engine::CanvasGroup>())

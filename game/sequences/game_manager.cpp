@@ -37,7 +37,9 @@ void GameManager::OnEnable() {
   hub_.Add(&EventManager::GoToNextLevel, [this] { NextLevel(); });
 }
 
-void GameManager::OnDisable() { hub_.Clear(); }
+void GameManager::OnDisable() {
+  hub_.Clear();
+}
 
 SequenceArea* GameManager::MainArea() const {
   engine::GameObject* area = _sequenceArea.get();
@@ -88,7 +90,8 @@ void GameManager::LoadLevel() {
 void GameManager::ShowLevelTitle(int category, int level) {
   if (const auto* info = GlobalConstant::ForCategory(category)) {
     DataManager* data = DataManager::current();
-    const std::string name = UpperCase(data ? data->Text(info->nameKey) : std::string(info->nameKey));
+    const std::string name =
+        UpperCase(data ? data->Text(info->nameKey) : std::string(info->nameKey));
     if (auto* label = _LevelCategory.get()) label->SetText(name);
     if (auto* shadow = _LevelCategoryShadow.get()) shadow->SetText(name);
     if (auto* background = _LevelTitleBackground.get())
@@ -133,7 +136,8 @@ void GameManager::NextAction() {
 void GameManager::NextLevel() {
   DataManager* data = DataManager::current();
   if (!data) return;
-  const int count = LevelCatalog::LevelCount(data->GetCurrentCategory(), data->GetCurrentTematica());
+  const int count =
+      LevelCatalog::LevelCount(data->GetCurrentCategory(), data->GetCurrentTematica());
   if (data->GetCurrentLevel() + 1 < count) {
     engine::log::Info("Next Level");
     data->SetNextLevel();
@@ -162,7 +166,8 @@ void GameManager::PickCollectionable() {
   if (auto* text = _collectionabletext.get())
     text->SetText(std::to_string(_pickedCollectionables) + "/" +
                   std::to_string(_totalCollectionables));
-  if (auto* image = _collectionableImage.get()) PulsePiece(image->transform(), kCollectablePunchSeconds, {}, kCollectablePunch);
+  if (auto* image = _collectionableImage.get())
+    PulsePiece(image->transform(), kCollectablePunchSeconds, {}, kCollectablePunch);
   if (_pickedCollectionables >= _totalCollectionables)
     if (auto* hub = EventManager::current()) hub->GoalReach.Raise();
 }
@@ -172,6 +177,8 @@ void GameManager::GoalReached() {
   if (DataManager* data = DataManager::current()) data->SaveLevelProgress(1);
 }
 
-void GameManager::Defeated() { _Defeated = true; }
+void GameManager::Defeated() {
+  _Defeated = true;
+}
 
 }  // namespace Sequences

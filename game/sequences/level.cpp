@@ -10,7 +10,9 @@ void Level::OnEnable() {
   hub_.Add(&EventManager::LoadLevel, [this] { SetAnimations(); });
 }
 
-void Level::OnDisable() { hub_.Clear(); }
+void Level::OnDisable() {
+  hub_.Clear();
+}
 
 void Level::SetDirectionButtons() {
   if (auto* hub = EventManager::current())

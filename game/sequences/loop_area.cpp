@@ -19,7 +19,9 @@ void LoopArea::OnEnable() {
            [this](engine::GameObject* p, engine::GameObject* a) { ActionClick(p, a); });
 }
 
-void LoopArea::OnDisable() { hub_.Clear(); }
+void LoopArea::OnDisable() {
+  hub_.Clear();
+}
 
 SequenceArea* LoopArea::_sequenceArea() const {
   engine::GameObject* loop = gameObject().parent();
@@ -27,7 +29,9 @@ SequenceArea* LoopArea::_sequenceArea() const {
   return area ? area->GetComponent<SequenceArea>() : nullptr;
 }
 
-bool LoopArea::IsEmpty() const { return transform().childCount() <= 1; }
+bool LoopArea::IsEmpty() const {
+  return transform().childCount() <= 1;
+}
 
 bool LoopArea::HasRoom() const {
   SequenceArea* area = _sequenceArea();
@@ -55,7 +59,9 @@ void LoopArea::ActionClick(engine::GameObject* piece, engine::GameObject* area) 
   RefreshLoopLayout();
 }
 
-void LoopArea::OnDrop(engine::PointerEventData& e) { DropPiece(Slice::Dragged(e)); }
+void LoopArea::OnDrop(engine::PointerEventData& e) {
+  DropPiece(Slice::Dragged(e));
+}
 
 void LoopArea::DropPiece(Slice* piece) {
   if (!piece) return;

@@ -23,9 +23,12 @@ namespace {
 
 constexpr std::string_view kPiecePrefix = "Sequences/Piece/";
 constexpr std::string_view kButtonPrefix = "Sequences/Button/";
-constexpr std::array kActions = {ActionType::goLeft, ActionType::goRight,
-                                 ActionType::goUp,   ActionType::goDown,
-                                 ActionType::jump,   ActionType::shoot,
+constexpr std::array kActions = {ActionType::goLeft,
+                                 ActionType::goRight,
+                                 ActionType::goUp,
+                                 ActionType::goDown,
+                                 ActionType::jump,
+                                 ActionType::shoot,
                                  ActionType::grabColllectionable};
 constexpr float kHeaderWidth = 96;
 constexpr float kLoopPadding = 8;
@@ -33,13 +36,20 @@ const engine::Color kCountInk = engine::Color::FromBytes(30, 70, 130);
 
 std::string_view ActionSuffix(ActionType action) {
   switch (action) {
-    case ActionType::goLeft: return "goLeft";
-    case ActionType::goRight: return "goRight";
-    case ActionType::goUp: return "goUp";
-    case ActionType::goDown: return "goDown";
-    case ActionType::jump: return "jump";
-    case ActionType::shoot: return "shoot";
-    case ActionType::grabColllectionable: return "grabColllectionable";
+    case ActionType::goLeft:
+      return "goLeft";
+    case ActionType::goRight:
+      return "goRight";
+    case ActionType::goUp:
+      return "goUp";
+    case ActionType::goDown:
+      return "goDown";
+    case ActionType::jump:
+      return "jump";
+    case ActionType::shoot:
+      return "shoot";
+    case ActionType::grabColllectionable:
+      return "grabColllectionable";
   }
   return "";
 }
@@ -111,8 +121,8 @@ void BuildLoop(engine::GameObject& root) {
   area->_empySlice->SetActive(true);  // an empty body shows where its first piece goes
   loop->_loopArea = area;
 
-  engine::Image* count = Picture("Count", &root.transform(), SequencesSprite("loop_count"),
-                                 {kPieceSize, kPieceSize});
+  engine::Image* count =
+      Picture("Count", &root.transform(), SequencesSprite("loop_count"), {kPieceSize, kPieceSize});
   count->preserveAspect = false;
   auto* button = count->gameObject().AddComponent<engine::Button>();
   engine::Handle<SliceLoop> owner(loop);
@@ -163,13 +173,20 @@ std::string SequencesSprite(std::string_view name) {
 
 std::string PieceSprite(ActionType action) {
   switch (action) {
-    case ActionType::goLeft: return SequencesSprite("piece_left");
-    case ActionType::goRight: return SequencesSprite("piece_right");
-    case ActionType::goUp: return SequencesSprite("piece_up");
-    case ActionType::goDown: return SequencesSprite("piece_down");
-    case ActionType::jump: return SequencesSprite("piece_jump");
-    case ActionType::shoot: return SequencesSprite("piece_shoot");
-    case ActionType::grabColllectionable: return SequencesSprite("piece_grab");
+    case ActionType::goLeft:
+      return SequencesSprite("piece_left");
+    case ActionType::goRight:
+      return SequencesSprite("piece_right");
+    case ActionType::goUp:
+      return SequencesSprite("piece_up");
+    case ActionType::goDown:
+      return SequencesSprite("piece_down");
+    case ActionType::jump:
+      return SequencesSprite("piece_jump");
+    case ActionType::shoot:
+      return SequencesSprite("piece_shoot");
+    case ActionType::grabColllectionable:
+      return SequencesSprite("piece_grab");
   }
   return {};
 }

@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "engine/core/game_object.h"
+#include "game/sequences/loop_area.h"
 #include "game/sequences/slice_action.h"
 #include "game/sequences/slice_function.h"
 #include "game/sequences/slice_loop.h"
-#include "game/sequences/loop_area.h"
 
 namespace Sequences {
 

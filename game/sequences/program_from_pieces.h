@@ -30,7 +30,8 @@ struct PiecesProgram {
 // anything that is not a piece (the placeholder slot) is skipped.
 std::vector<ProgramItem> ItemsOfArea(const engine::GameObject* area,
                                      std::vector<PlacedPiece>* pieces = nullptr);
-PiecesProgram ReadProgram(const engine::GameObject* mainArea, const engine::GameObject* functionArea);
+PiecesProgram ReadProgram(const engine::GameObject* mainArea,
+                          const engine::GameObject* functionArea);
 
 // The action piece that orders each step; null where the step's piece is not an action
 // (which the model's origins never produce).

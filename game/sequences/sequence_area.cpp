@@ -46,14 +46,19 @@ void SequenceArea::OnEnable() {
            [this](engine::GameObject* a, int i) { RemovingAction(a, i); });
   hub_.Add(&EventManager::ActionClick,
            [this](engine::GameObject* p, engine::GameObject* a) { ActionClick(p, a); });
-  hub_.Add(&EventManager::EntryLoopArea, [this](engine::GameObject* a) { PointerEnterLoopArea(a); });
+  hub_.Add(&EventManager::EntryLoopArea,
+           [this](engine::GameObject* a) { PointerEnterLoopArea(a); });
   hub_.Add(&EventManager::ExitLoopArea, [this](engine::GameObject* a) { PointerExitLoopArea(a); });
   hub_.Add(&EventManager::LoadLevel, [this] { Init(); });
 }
 
-void SequenceArea::OnDisable() { hub_.Clear(); }
+void SequenceArea::OnDisable() {
+  hub_.Clear();
+}
 
-bool SequenceArea::HasPieces() const { return transform().childCount() > 1; }
+bool SequenceArea::HasPieces() const {
+  return transform().childCount() > 1;
+}
 
 void SequenceArea::SetGoInteractable(bool interactable) const {
   GameManager* manager = GameManager::current();
@@ -82,7 +87,9 @@ bool SequenceArea::Fits(const Slice& piece) const {
   return CheckCurrentSize() < MaxSize - piece.ExtraSlots();
 }
 
-void SequenceArea::OnDrop(engine::PointerEventData& e) { DropPiece(Slice::Dragged(e)); }
+void SequenceArea::OnDrop(engine::PointerEventData& e) {
+  DropPiece(Slice::Dragged(e));
+}
 
 void SequenceArea::DropPiece(Slice* piece) {
   if (!piece) return;
@@ -164,6 +171,8 @@ void SequenceArea::PieceLeft() {
   RefreshLayout();
 }
 
-void SequenceArea::RefreshLayout() { RefreshLayoutAtEndOfFrame(*this, gameObject()); }
+void SequenceArea::RefreshLayout() {
+  RefreshLayoutAtEndOfFrame(*this, gameObject());
+}
 
 }  // namespace Sequences

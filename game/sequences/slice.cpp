@@ -22,21 +22,27 @@ void Slice::OnEnable() {
   hub_.Add(&EventManager::LoadLevel, [this] { SetInteractable(); });
 }
 
-void Slice::OnDisable() { hub_.Clear(); }
+void Slice::OnDisable() {
+  hub_.Clear();
+}
 
 engine::CanvasGroup* Slice::Group() {
   auto* group = GetComponent<engine::CanvasGroup>();
   return group ? group : gameObject().AddComponent<engine::CanvasGroup>();
 }
 
-void Slice::SetTakesHits(bool takes) { Group()->blocksRaycasts = takes; }
+void Slice::SetTakesHits(bool takes) {
+  Group()->blocksRaycasts = takes;
+}
 
 bool Slice::takesPointerHits() const {
   auto* group = GetComponent<engine::CanvasGroup>();
   return !group || group->blocksRaycasts;
 }
 
-engine::GameObject* Slice::holder() const { return gameObject().parent(); }
+engine::GameObject* Slice::holder() const {
+  return gameObject().parent();
+}
 
 Slice* Slice::Dragged(const engine::PointerEventData& e) {
   // pointerDrag names the drag target from the press on; only a started drag carries it.
@@ -116,7 +122,9 @@ void Slice::SetInteractable() {
   SetTakesHits(!carried_);
 }
 
-void Slice::Restart() { Discard(); }
+void Slice::Restart() {
+  Discard();
+}
 
 void Slice::Discard() {
   if (discarded_) return;

@@ -15,7 +15,9 @@ namespace {
 constexpr int kMaxExtraSlots = 100;
 }
 
-void SliceLoop::Start() { ShowCount(); }
+void SliceLoop::Start() {
+  ShowCount();
+}
 
 void SliceLoop::ShowCount() {
   if (auto* label = loopCountText.get()) label->SetText(std::to_string(loops));
@@ -32,7 +34,9 @@ int SliceLoop::BodyPieceCount() const {
   return body ? std::max(0, body->transform().childCount() - 1) : 0;
 }
 
-int SliceLoop::ExtraSlots() const { return std::clamp(BodyPieceCount(), 1, kMaxExtraSlots); }
+int SliceLoop::ExtraSlots() const {
+  return std::clamp(BodyPieceCount(), 1, kMaxExtraSlots);
+}
 
 void SliceLoop::OnBeginDrag(engine::PointerEventData& e) {
   if (discarded()) return;

@@ -27,7 +27,9 @@ void StepTimerPlayer::OnEnable() {
   hub_.Add(&EventManager::LastAction, [this] { Invoke("AfterFadeOut", kFadeOutSeconds); });
 }
 
-void StepTimerPlayer::OnDisable() { hub_.Clear(); }
+void StepTimerPlayer::OnDisable() {
+  hub_.Clear();
+}
 
 void StepTimerPlayer::Begin(float dx, float dy) {
   dx_ = dx;

@@ -5,11 +5,11 @@
 // writes. Pieces and palette buttons are the game's own templates; every gesture goes
 // through the pointer driver.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
@@ -34,15 +34,15 @@
 #include "game/sequences/function_area.h"
 #include "game/sequences/game_manager.h"
 #include "game/sequences/loop_area.h"
+#include "game/sequences/piece_pulse.h"
 #include "game/sequences/piece_templates.h"
 #include "game/sequences/program_from_pieces.h"
 #include "game/sequences/program_text.h"
 #include "game/sequences/sequence_area.h"
 #include "game/sequences/slice_action.h"
 #include "game/sequences/slice_function.h"
-#include "game/sequences/piece_pulse.h"
-#include "game/sequences/step_timer_player.h"
 #include "game/sequences/slice_loop.h"
+#include "game/sequences/step_timer_player.h"
 
 namespace sequences_test {
 
@@ -129,14 +129,22 @@ class EditorTest : public ::testing::Test {
   }
   GameObject* ButtonFor(char letter) {
     switch (letter) {
-      case 'L': return left;
-      case 'R': return right;
-      case 'U': return up;
-      case 'D': return down;
-      case 'J': return Button("jump");
-      case 'S': return Button("shoot");
-      case 'G': return Button("grab");
-      case 'F': return functionButton;
+      case 'L':
+        return left;
+      case 'R':
+        return right;
+      case 'U':
+        return up;
+      case 'D':
+        return down;
+      case 'J':
+        return Button("jump");
+      case 'S':
+        return Button("shoot");
+      case 'G':
+        return Button("grab");
+      case 'F':
+        return functionButton;
     }
     return nullptr;
   }
@@ -184,7 +192,8 @@ class EditorTest : public ::testing::Test {
 
   Sequences::SliceLoop* LastLoop(GameObject* area) {
     for (int i = area->transform().childCount() - 1; i >= 0; --i)
-      if (auto* l = area->transform().GetChild(i)->gameObject().GetComponent<Sequences::SliceLoop>())
+      if (auto* l =
+              area->transform().GetChild(i)->gameObject().GetComponent<Sequences::SliceLoop>())
         return l;
     return nullptr;
   }
@@ -198,7 +207,9 @@ class EditorTest : public ::testing::Test {
   }
 
   // ---- reading the editor
-  Sequences::SequenceArea* Main() const { return mainArea->GetComponent<Sequences::SequenceArea>(); }
+  Sequences::SequenceArea* Main() const {
+    return mainArea->GetComponent<Sequences::SequenceArea>();
+  }
   Sequences::SequenceArea* Function() const {
     return functionArea->GetComponent<Sequences::SequenceArea>();
   }
@@ -238,7 +249,8 @@ class EditorTest : public ::testing::Test {
     rt->sizeDelta = size;
     return rt;
   }
-  GameObject* PaletteButton(const std::string& templateName, engine::Transform* parent, Vector2 pos) {
+  GameObject* PaletteButton(const std::string& templateName, engine::Transform* parent,
+                            Vector2 pos) {
     GameObject* b = Sequences::InstantiatePiece(templateName, parent);
     auto* rt = b->rectTransform();
     rt->anchorMin = rt->anchorMax = rt->pivot = {0, 0};
@@ -294,7 +306,8 @@ class EditorTest : public ::testing::Test {
 
     go = At("GO", c, {1600, 20}, {300, 180})->gameObject().AddComponent<engine::Button>();
     go->gameObject().AddComponent<engine::Image>();
-    goArrow = At("GOArrow", c, {1600, 210}, {150, 150})->gameObject().AddComponent<engine::Button>();
+    goArrow =
+        At("GOArrow", c, {1600, 210}, {150, 150})->gameObject().AddComponent<engine::Button>();
     goArrow->gameObject().AddComponent<engine::Image>();
 
     GameObject* gm = GameObject::Create("GameManager");
@@ -309,12 +322,18 @@ class EditorTest : public ::testing::Test {
     go->onClick.Subscribe([owner] {
       if (auto* m = owner.get()) m->GO();
     });
-    manager->_LevelTitle = At("Title", c, {900, 950}, {120, 120})->gameObject().AddComponent<engine::Text>();
-    manager->_LevelCategory = At("Category", c, {1000, 950}, {400, 120})->gameObject().AddComponent<engine::Text>();
-    manager->_LevelCategoryShadow = At("Shadow", c, {1000, 950}, {400, 120})->gameObject().AddComponent<engine::Text>();
-    manager->_LevelTitleBackground = At("TitleBack", c, {880, 940}, {600, 140})->gameObject().AddComponent<engine::Image>();
-    manager->_collectionabletext = At("Counter", c, {1700, 950}, {200, 100})->gameObject().AddComponent<engine::Text>();
-    manager->_collectionableImage = At("CounterImage", c, {1600, 950}, {100, 100})->gameObject().AddComponent<engine::Image>();
+    manager->_LevelTitle =
+        At("Title", c, {900, 950}, {120, 120})->gameObject().AddComponent<engine::Text>();
+    manager->_LevelCategory =
+        At("Category", c, {1000, 950}, {400, 120})->gameObject().AddComponent<engine::Text>();
+    manager->_LevelCategoryShadow =
+        At("Shadow", c, {1000, 950}, {400, 120})->gameObject().AddComponent<engine::Text>();
+    manager->_LevelTitleBackground =
+        At("TitleBack", c, {880, 940}, {600, 140})->gameObject().AddComponent<engine::Image>();
+    manager->_collectionabletext =
+        At("Counter", c, {1700, 950}, {200, 100})->gameObject().AddComponent<engine::Text>();
+    manager->_collectionableImage =
+        At("CounterImage", c, {1600, 950}, {100, 100})->gameObject().AddComponent<engine::Image>();
   }
 
   fs::path root_;

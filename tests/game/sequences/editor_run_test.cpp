@@ -60,7 +60,8 @@ TEST_F(RunTest, EachStepRunsAfterThePreviousOneEndedAndItsPiecePulses) {
   Record();
   Tap(&go->gameObject());
   EXPECT_EQ(Trace(), "R");
-  auto* first = mainArea->transform().GetChild(0)->gameObject().GetComponent<Sequences::PiecePulse>();
+  auto* first =
+      mainArea->transform().GetChild(0)->gameObject().GetComponent<Sequences::PiecePulse>();
   ASSERT_NE(first, nullptr);
   EXPECT_TRUE(first->running());
   world.RunFor(Sequences::StepTimerPlayer::kStepSeconds + 0.05);
@@ -120,7 +121,8 @@ TEST_F(RunTest, TheLoadedLevelSetsThePaletteAndTheTitle) {
   std::vector<std::string> extra;
   for (const auto& b : actions->children()) extra.push_back(b->name());
   EXPECT_EQ(extra, (std::vector<std::string>{"jump", "shoot", "grabColllectionable"}));
-  EXPECT_TRUE(functionPanel->activeSelf() && functionButton->activeSelf() && loopButton->activeSelf());
+  EXPECT_TRUE(functionPanel->activeSelf() && functionButton->activeSelf() &&
+              loopButton->activeSelf());
 
   engine::log::LogCapture log;
   EventManager::current()->GoToNextLevel.Raise();
