@@ -162,7 +162,7 @@ void BuildSequencesScene() {
             kBottomLeft, {0, 15}, {150, 150})
       ->raycastTarget = false;
   GameObject* functionArea =
-      ProgramArea("FunctionBody", functionPanel, {160, 0}, areaWidth + 70, false);
+      ProgramArea("FunctionBody", functionPanel, {160, 0}, areaWidth - 140, false);
   actionArea->FunctionArea = &functionPanel->gameObject();
 
   // The main program and GO.
