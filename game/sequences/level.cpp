@@ -1,0 +1,39 @@
+#include "game/sequences/level.h"
+
+namespace Sequences {
+
+void Level::OnEnable() {
+  hub_.Add(&EventManager::LoadLevel, [this] { SetDirectionButtons(); });
+  hub_.Add(&EventManager::LoadLevel, [this] { SetActionsButtons(); });
+  hub_.Add(&EventManager::LoadLevel, [this] { SetLoop(); });
+  hub_.Add(&EventManager::LoadLevel, [this] { SetFunction(); });
+  hub_.Add(&EventManager::LoadLevel, [this] { SetAnimations(); });
+}
+
+void Level::OnDisable() {
+  hub_.Clear();
+}
+
+void Level::SetDirectionButtons() {
+  if (auto* hub = EventManager::current())
+    hub->SetDirectionButtons.Raise(LeftDirection, RightDirection, UpDirection, DownDirection);
+}
+
+void Level::SetActionsButtons() {
+  if (auto* hub = EventManager::current()) hub->SetActionsButttons.Raise(actionButtons);
+}
+
+void Level::SetLoop() {
+  if (auto* hub = EventManager::current()) hub->SetLoopButtton.Raise(LoopButton);
+}
+
+void Level::SetFunction() {
+  if (auto* hub = EventManager::current()) hub->SetFunctionButton.Raise(FunctionButton);
+}
+
+void Level::SetAnimations() {
+  if (auto* hub = EventManager::current())
+    hub->SetAnimations.Raise(VictoryAnimation, DefeatAnimation);
+}
+
+}  // namespace Sequences

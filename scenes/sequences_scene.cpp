@@ -1,0 +1,200 @@
+// Scene 5: the sequences game. The board fills the upper right; the palette stands in a
+// column on the left; the function body and the main program run along the bottom, with GO
+// and its arrow at the right end. Every button and piece is at least 150 interface units
+// (about 1.2 cm on a 6-inch phone in landscape).
+#include <cstdlib>
+#include <string>
+
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/render/ui/layout_group.h"
+#include "game/core/data_manager.h"
+#include "game/core/flow/home_button.h"
+#include "game/sequences/action_area.h"
+#include "game/sequences/event_manager.h"
+#include "game/sequences/function_area.h"
+#include "game/sequences/game_manager.h"
+#include "game/sequences/piece_templates.h"
+#include "game/sequences/program_placement.h"
+#include "game/sequences/program_text.h"
+#include "game/sequences/sequence_area.h"
+#include "scenes/persistent_root.h"
+#include "scenes/scene_registry.h"
+#include "scenes/ui_kit.h"
+
+namespace scenes {
+
+using namespace engine;
+using Sequences::ActionType;
+using Sequences::ButtonTemplateName;
+using Sequences::PieceKind;
+
+namespace {
+
+constexpr float kCell = Sequences::kPieceSize + 16;  // a palette cell: button and gap
+constexpr float kPaletteWidth = 2 * kCell + 8;
+constexpr float kAreaLeft = kPaletteWidth + 24;
+constexpr float kAreaHeight = Sequences::kPieceSize + 30;
+const Color kPanel = Color::FromBytes(255, 255, 255, 200);
+const Color kAreaColour = Color::FromBytes(236, 243, 252);
+
+// Automation hook: PASITO_SEQUENCES_PROGRAM / PASITO_SEQUENCES_FUNCTION (program text) are
+// placed through the editor once the first level is loaded, for screenshots of a program.
+class ProgramPreset : public Component {
+ protected:
+  void Start() override {
+    const char* main = std::getenv("PASITO_SEQUENCES_PROGRAM");
+    const char* function = std::getenv("PASITO_SEQUENCES_FUNCTION");
+    if (!main && !function) return;
+    auto parsed = Sequences::ParseProgram(main ? main : "", function ? function : "");
+    if (!parsed.ok()) {
+      log::Error("PASITO_SEQUENCES_PROGRAM: " + *parsed.error);
+      return;
+    }
+    if (auto* manager = Sequences::GameManager::current())
+      if (auto error = Sequences::PlaceProgram(*manager, parsed.program))
+        log::Error("PASITO_SEQUENCES_PROGRAM: " + *error);
+  }
+};
+
+GameObject* PaletteButton(const std::string& name, Transform* parent, Vector2 position) {
+  GameObject* button = Sequences::InstantiatePiece(name, parent);
+  RectTransform* rt = button->rectTransform();
+  rt->anchorMin = rt->anchorMax = rt->pivot = kTopLeft;
+  rt->anchoredPosition = position;
+  return button;
+}
+
+GameObject* ProgramArea(const std::string& name, Transform* parent, Vector2 position, float width,
+                        bool main) {
+  Image* back =
+      MakeImage(name, parent, "", kBottomLeft, position, {width, kAreaHeight}, kAreaColour);
+  back->preserveAspect = false;
+  GameObject& o = back->gameObject();
+  auto* row = o.AddComponent<HorizontalLayoutGroup>();
+  row->spacing = Sequences::kPieceSpacing;
+  row->padding = {12, 12, 15, 15};
+  row->childAlignment = TextAnchor::MiddleLeft;
+  row->childForceExpandWidth = row->childForceExpandHeight = false;
+  auto* area = o.AddComponent<Sequences::SequenceArea>();
+  area->MainSequenceArea = main;
+  area->_empySlice = Sequences::MakePlaceholderSlot(&o.transform());
+  return &o;
+}
+
+}  // namespace
+
+void BuildSequencesScene() {
+  GameObject::Create("EventManager")->AddComponent<Sequences::EventManager>();
+  EnsurePersistentRoot();
+  MakeCamera(Color::FromBytes(190, 232, 240), 5.4f);
+
+  DataManager* data = DataManager::current();
+  const int stage = data ? data->GetCurrentTematica() : 0;
+  static const char* kStages[] = {"acuapark", "laboratorio", "barcopirata", "mono",
+                                  "topo",     "ninja",       "rana",        "submarino"};
+  const std::string stageName = kStages[stage >= 0 && stage < 8 ? stage : 0];
+
+  GameObject* canvas = MakeCanvas("Canvas");
+  Transform* c = &canvas->transform();
+  Image* background = MakeImage("Background", c, "sprites/stages/" + stageName + "_background.svg",
+                                kCenter, {}, {1920, 1080});
+  background->preserveAspect = false;
+  background->raycastTarget = false;
+  background->rectTransform().Stretch();
+
+  // Top bar: home, level number and category on the category colour, collectables.
+  auto* home = MakeButton("Home", c, UiSprite("home"), kTopLeft, {20, -16}, {150, 150});
+  auto* homeButton = home->gameObject().AddComponent<HomeButton>();
+  homeButton->sceneToLoad = GlobalConstant::Scenes::levelSelector;
+  Handle<HomeButton> homeHandle(homeButton);
+  home->onClick.Subscribe([homeHandle] {
+    if (auto* h = homeHandle.get()) h->LoadMenu();
+  });
+  Image* titleBack =
+      MakeImage("TitleBackground", c, UiSprite("button_wide"), kTop, {0, -18}, {640, 140});
+  titleBack->preserveAspect = false;
+  titleBack->raycastTarget = false;
+  Transform* tb = &titleBack->transform();
+  MakeImage("LevelBadge", tb, UiSprite("button_round"), {0.f, 0.5f}, {14, 0}, {112, 112})
+      ->raycastTarget = false;
+  Text* title = MakeLabel("LevelTitle", tb, "1", 64, {0.f, 0.5f}, {14, 0}, {112, 112});
+  Text* shadow = MakeLabel("LevelCategoryShadow", tb, "", 62, {1.f, 0.5f}, {-16, -4}, {470, 110},
+                           TextAnchor::MiddleCenter, Color::FromBytes(0, 0, 0, 90));
+  Text* category = MakeLabel("LevelCategory", tb, "", 62, {1.f, 0.5f}, {-20, 0}, {470, 110},
+                             TextAnchor::MiddleCenter, Color::white());
+  Image* collectable =
+      MakeImage("CollectableImage", c, UiSprite("star"), kTopRight, {-210, -30}, {110, 110});
+  collectable->raycastTarget = false;
+  Text* counter = MakeLabel("CollectableCounter", c, "0/0", 60, kTopRight, {-30, -30}, {170, 110});
+
+  // Palette: the four moves, the level's extra actions, loop and function.
+  Image* palette = MakeImage("Palette", c, "", kBottomLeft, {8, 8}, {kPaletteWidth, 880}, kPanel);
+  palette->preserveAspect = false;
+  auto* actionArea = palette->gameObject().AddComponent<Sequences::ActionArea>();
+  Transform* p = &palette->transform();
+  actionArea->LeftButton = PaletteButton(ButtonTemplateName(ActionType::goLeft), p, {12, -12});
+  actionArea->RightButton =
+      PaletteButton(ButtonTemplateName(ActionType::goRight), p, {12 + kCell, -12});
+  actionArea->UpButton = PaletteButton(ButtonTemplateName(ActionType::goUp), p, {12, -12 - kCell});
+  actionArea->DownButton =
+      PaletteButton(ButtonTemplateName(ActionType::goDown), p, {12 + kCell, -12 - kCell});
+  RectTransform* actions =
+      MakeElement("Actions", p, kTopLeft, {12, -12 - 2 * kCell}, {2 * kCell, 2 * kCell});
+  auto* grid = actions->gameObject().AddComponent<GridLayoutGroup>();
+  grid->cellSize = {Sequences::kPieceSize, Sequences::kPieceSize};
+  grid->spacing = {16, 16};
+  grid->constraint = GridLayoutGroup::Constraint::FixedColumnCount;
+  grid->constraintCount = 2;
+  actionArea->ActionsArea = &actions->gameObject();
+  actionArea->LoopButton =
+      PaletteButton(ButtonTemplateName(PieceKind::loop), p, {12, -12 - 4 * kCell});
+  actionArea->FunctionButton =
+      PaletteButton(ButtonTemplateName(PieceKind::function), p, {12 + kCell, -12 - 4 * kCell});
+
+  // The function body above the main program.
+  const float areaWidth = 1920 - kAreaLeft - 250;
+  RectTransform* functionPanel =
+      MakeElement("FunctionPanel", c, kBottomLeft, {kAreaLeft, 30 + kAreaHeight},
+                  {areaWidth + 230, kAreaHeight});
+  functionPanel->gameObject().AddComponent<Sequences::FunctionArea>();
+  MakeImage("FunctionMarker", functionPanel, Sequences::SequencesSprite("function_marker"),
+            kBottomLeft, {0, 15}, {150, 150})
+      ->raycastTarget = false;
+  GameObject* functionArea =
+      ProgramArea("FunctionBody", functionPanel, {160, 0}, areaWidth - 140, false);
+  actionArea->FunctionArea = &functionPanel->gameObject();
+
+  // The main program and GO.
+  GameObject* mainArea = ProgramArea("MainArea", c, {kAreaLeft, 16}, areaWidth + 30, true);
+  Button* go =
+      MakeButton("GO", c, Sequences::SequencesSprite("go"), kBottomRight, {-16, 8}, {200, 200});
+  Button* goArrow = MakeButton("GOArrow", c, Sequences::SequencesSprite("go_arrow"), kBottomRight,
+                               {-36, 220}, {160, 160});
+
+  GameObject* levels = GameObject::Create("Levels");
+  levels->transform().SetPosition({-4.9f, -0.7f, 0});
+
+  GameObject* gm = GameObject::Create("GameManager");
+  auto* manager = gm->AddComponent<Sequences::GameManager>();
+  manager->mainCanvas = canvas;
+  manager->_levels = levels;
+  manager->_sequenceArea = mainArea;
+  manager->_functionArea = functionArea;
+  manager->_btn_GO = go;
+  manager->_btn_GO_Arrow = goArrow;
+  manager->_LevelCategory = category;
+  manager->_LevelCategoryShadow = shadow;
+  manager->_LevelTitle = title;
+  manager->_LevelTitleBackground = titleBack;
+  manager->_collectionabletext = counter;
+  manager->_collectionableImage = collectable;
+  Handle<Sequences::GameManager> owner(manager);
+  for (Button* b : {go, goArrow})
+    b->onClick.Subscribe([owner] {
+      if (auto* m = owner.get()) m->GO();
+    });
+  gm->AddComponent<ProgramPreset>();
+}
+
+}  // namespace scenes
