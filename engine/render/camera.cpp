@@ -46,6 +46,17 @@ void Camera::EngineEnable() {
     if (cw) v = cw->System<RenderSystem>().CurrentView();
     return Vector3(v.ScreenToWorld(s));
   });
+  // The way back, for the pointer driver's world points and objects.
+  w.System<InputSystem>().SetWorldToScreen([](Vector3 p) {
+    if (Camera* c = Camera::main()) {
+      const Vector3 s = c->WorldToScreenPoint(p);
+      return Vector2{s.x, s.y};
+    }
+    World* cw = World::CurrentOrNull();
+    View v;
+    if (cw) v = cw->System<RenderSystem>().CurrentView();
+    return v.WorldToScreen({p.x, p.y});
+  });
 }
 
 void Camera::EngineDisable() {
