@@ -1,5 +1,8 @@
 #include "scenes/persistent_root.h"
 
+#include <chrono>
+#include <future>
+
 #include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -18,19 +21,51 @@
 namespace scenes {
 namespace {
 
-// The sound setting is applied once the managers are awake (the scenes bind SwitchSound here).
+// The effects are quick to make; the music loop takes a good part of a second, so it is
+// synthesised on a worker thread and joins the music source when it is ready. Both are made
+// once per process: every scene load reuses them.
+struct SharedClips {
+  game_audio::GameClips effects;
+  std::shared_future<engine::AudioClipPtr> music;
+};
+
+const SharedClips& Clips() {
+  static const SharedClips clips = [] {
+    SharedClips c;
+    c.effects.click = game_audio::MakeClick();
+    c.effects.celebration = game_audio::MakeCelebration();
+    c.effects.pickUp = game_audio::MakePickUp();
+    c.effects.putDown = game_audio::MakePutDown();
+    c.effects.executeStep = game_audio::MakeExecuteStep();
+    c.effects.defeat = game_audio::MakeDefeat();
+    c.music = std::async(std::launch::async, game_audio::MakeMusicLoop).share();
+    return c;
+  }();
+  return clips;
+}
+
+// Applies the sound setting once the managers are awake (the scenes bind SwitchSound here),
+// and again when the music has arrived so that it starts when sound is on.
 class ApplySoundSetting : public engine::Component {
  protected:
   void Start() override {
     if (auto* audio = AudioManager::current.get()) audio->SwitchSound();
   }
-};
+  void Update() override {
+    if (musicSet_) return;
+    const auto& music = Clips().music;
+    if (music.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+    musicSet_ = true;
+    AudioManager* audio = AudioManager::current.get();
+    if (!audio) return;
+    audio->backgroundAudioClip = music.get();
+    if (auto* source = audio->backGroundMusicAudioSource.get()) source->clip = music.get();
+    audio->SwitchSound();
+  }
 
-// Synthesised once per process: every scene load reuses the same clips.
-const game_audio::GameClips& Clips() {
-  static const game_audio::GameClips clips = game_audio::BuildGameClips();
-  return clips;
-}
+ private:
+  bool musicSet_ = false;
+};
 
 }  // namespace
 
@@ -60,17 +95,15 @@ engine::GameObject* BuildManagers() {
     engine::log::Error("texts.csv: not found in the content folder; every text shows its key");
   }
 
-  const auto& clips = Clips();
+  const auto& clips = Clips().effects;
   auto* music =
       engine::GameObject::Create("Music", &root->transform())->AddComponent<engine::AudioSource>();
-  music->clip = clips.music;
   music->loop = true;
   auto* effects = engine::GameObject::Create("Effects", &root->transform())
                       ->AddComponent<engine::AudioSource>();
   auto* audio = root->AddComponent<AudioManager>();
   audio->backGroundMusicAudioSource = music;
   audio->soundsAudioSource = effects;
-  audio->backgroundAudioClip = clips.music;
   audio->clickAudioClip = clips.click;
   audio->yeahAudioClip = clips.celebration;
   audio->cogerPieza = clips.pickUp;
