@@ -49,12 +49,20 @@ const SharedClips& Clips() {
 class ApplySoundSetting : public engine::Component {
  protected:
   void Start() override {
-    if (auto* audio = AudioManager::current.get()) audio->SwitchSound();
+    // Until the music arrives only the effects can follow the setting.
+    if (MusicReady()) return;
+    AudioManager* audio = AudioManager::current.get();
+    if (!audio || !audio->prefs->HasKey(AudioManager::SOUNDACTIVE)) return;
+    const bool on = audio->prefs->GetInt(AudioManager::SOUNDACTIVE) == 1;
+    if (auto* effects = audio->soundsAudioSource.get()) effects->mute = !on;
+  }
+  static bool MusicReady() {
+    return Clips().music.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
   }
   void Update() override {
     if (musicSet_) return;
+    if (!MusicReady()) return;
     const auto& music = Clips().music;
-    if (music.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
     musicSet_ = true;
     AudioManager* audio = AudioManager::current.get();
     if (!audio) return;
