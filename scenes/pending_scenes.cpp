@@ -7,9 +7,6 @@ namespace scenes {
 
 void BuildPlaceholder(const std::string& title);
 
-void BuildBasicProgramingScene() {
-  BuildPlaceholder("Basic programming");
-}
 void BuildSequencesScene() {
   BuildPlaceholder("Sequences");
 }
