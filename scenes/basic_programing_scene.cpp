@@ -96,20 +96,19 @@ void RegisterBasicTemplates(World& world) {
   for (const auto& [name, picture] : kVictories) {
     if (world.HasTemplate(name)) continue;
     const std::string stagePicture = picture;
-    world.RegisterTemplate(name, [stagePicture](GameObject& root) {
-      BuildVictory(root, stagePicture);
-    });
+    world.RegisterTemplate(name,
+                           [stagePicture](GameObject& root) { BuildVictory(root, stagePicture); });
   }
 }
 
 void BuildHeader(Transform* c, GameManager* game) {
   const Color shadow = Color{0.1f, 0.12f, 0.25f, 0.45f};
-  Text* categoryShadow = MakeLabel("LevelCategoryShadow", c, "", 72, kTop, {-116, -44},
-                                   {900, 110}, TextAnchor::MiddleCenter, shadow);
+  Text* categoryShadow = MakeLabel("LevelCategoryShadow", c, "", 72, kTop, {-116, -44}, {900, 110},
+                                   TextAnchor::MiddleCenter, shadow);
   Text* category = MakeLabel("LevelCategory", c, "", 72, kTop, {-120, -40}, {900, 110},
                              TextAnchor::MiddleCenter, Color::white());
-  Image* plate = MakeImage("LevelTitleBackground", c, UiSprite("button_round"), kTop, {420, -30},
-                           {130, 130});
+  Image* plate =
+      MakeImage("LevelTitleBackground", c, UiSprite("button_round"), kTop, {420, -30}, {130, 130});
   plate->raycastTarget = false;
   Text* title = MakeLabel("LevelTitle", &plate->transform(), "", 66, kCenter, {0, 4}, {120, 110},
                           TextAnchor::MiddleCenter, Color::white());
@@ -120,8 +119,8 @@ void BuildHeader(Transform* c, GameManager* game) {
 }
 
 void BuildPanel(Transform* c, GameManager* game) {
-  Image* plate = MakeImage("PanelBackground", c, "sprites/basic/ui/panel.svg", kRight,
-                           {-24, -50}, {370, 940});
+  Image* plate =
+      MakeImage("PanelBackground", c, "sprites/basic/ui/panel.svg", kRight, {-24, -50}, {370, 940});
   plate->preserveAspect = false;
   plate->raycastTarget = false;
   RectTransform* panel = MakeElement("SlicesActionPanel", c, kRight, {-34, -50}, {350, 920});
@@ -149,8 +148,8 @@ void BuildVictoryScreen() {
   text->gameObject().SetActive(false);
   Button* again = MakeButton("ButtonAgain", panel, "sprites/basic/ui/again.svg", kBottom,
                              {-200, 60}, {200, 200});
-  Button* next = MakeButton("ButtonNext", panel, "sprites/basic/ui/next.svg", kBottom, {200, 60},
-                            {200, 200});
+  Button* next =
+      MakeButton("ButtonNext", panel, "sprites/basic/ui/next.svg", kBottom, {200, 60}, {200, 200});
   RectTransform* banner = MakeElement("Banner", panel, kBottom, {0, 0}, {1920, 0});
 
   auto* end = canvas->AddComponent<EndLevelCanvas>();

@@ -46,6 +46,14 @@ void Camera::EngineEnable() {
     if (cw) v = cw->System<RenderSystem>().CurrentView();
     return Vector3(v.ScreenToWorld(s));
   });
+  // And back, so the pointer driver's world points and object positions hit what is drawn.
+  w.System<InputSystem>().SetWorldToScreen([](Vector3 p) {
+    if (Camera* c = Camera::main()) {
+      const Vector3 s = c->WorldToScreenPoint(p);
+      return Vector2{s.x, s.y};
+    }
+    return Vector2{p.x, p.y};
+  });
 }
 
 void Camera::EngineDisable() {

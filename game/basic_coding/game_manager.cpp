@@ -236,8 +236,7 @@ void GameManager::RunSequence() {
     if (!g) return;
     g->ExecuteEnd([] {
       if (DataManager* data = DataManager::current()) data->SaveLevelProgress(1);
-      if (EventManager* hub = EventManager::current())
-        RaiseUnguarded("GoalReach", hub->GoalReach);
+      if (EventManager* hub = EventManager::current()) RaiseUnguarded("GoalReach", hub->GoalReach);
     });
   });
   start->ExecuteStart([self] {
@@ -251,7 +250,8 @@ void GameManager::NextLevel() {
   engine::World& world = engine::World::Current();
   if (!data) return;
   const int level = data->GetCurrentLevel();
-  const int count = LevelCatalog::LevelCount(data->GetCurrentCategory(), data->GetCurrentTematica());
+  const int count =
+      LevelCatalog::LevelCount(data->GetCurrentCategory(), data->GetCurrentTematica());
   if (level + 1 < count) {
     data->SetNextLevel();
     world.LoadScene(world.activeScene().buildIndex());

@@ -42,8 +42,7 @@ engine::SpriteRenderer* AddSprite(GameObject& object, const std::string& path, i
   return r;
 }
 
-GameObject* Child(const std::string& name, Transform* parent, Vector3 worldPosition,
-                  float scale) {
+GameObject* Child(const std::string& name, Transform* parent, Vector3 worldPosition, float scale) {
   GameObject* o = GameObject::Create(name, parent);
   o->transform().SetPosition(worldPosition);
   o->transform().SetLocalScale({scale, scale, 1});

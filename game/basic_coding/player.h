@@ -20,6 +20,7 @@ class Player : public engine::Component {
   void Subscribe();
   void HandleRestart();
 
+  float start_rotation_ = 0;
   engine::Connections connections_;
 };
 

@@ -23,7 +23,7 @@ namespace {
 constexpr double kRunLimit = 60;  // seconds of game time; the longest path takes ~10
 
 struct Board {
-  std::vector<Socket*> sockets;       // path order
+  std::vector<Socket*> sockets;        // path order
   std::vector<ButtonAction*> buttons;  // panel order
 };
 
@@ -58,8 +58,9 @@ std::vector<ButtonAction*> Assign(const Board& board, std::optional<std::pair<in
       break;
     }
   }
-  if (swap) std::swap(out[static_cast<std::size_t>(swap->first)],
-                      out[static_cast<std::size_t>(swap->second)]);
+  if (swap)
+    std::swap(out[static_cast<std::size_t>(swap->first)],
+              out[static_cast<std::size_t>(swap->second)]);
   return out;
 }
 
@@ -74,8 +75,8 @@ std::optional<std::pair<int, int>> WrongPair(const Board& board) {
   return std::nullopt;
 }
 
-bool PlacePieces(engine::World& world, const std::vector<ButtonAction*>& order,
-                 const Board& board, std::string& error) {
+bool PlacePieces(engine::World& world, const std::vector<ButtonAction*>& order, const Board& board,
+                 std::string& error) {
   engine::PointerDriver driver(world);
   for (std::size_t s = 0; s < order.size(); ++s) {
     if (!order[s]) {

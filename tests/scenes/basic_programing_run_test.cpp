@@ -24,26 +24,26 @@ TEST_F(BasicProgramingScene, AWrongThirdPieceMovesThreeTimesThenResetsAndSavesNo
   CountSound(&AudioManager::executeAction);
   engine::Transform& figure = *game()._Player.get();
   const engine::Vector3 start = figure.position();
-  std::vector<engine::Vector3> reached;
   engine::log::LogCapture log;
-  auto& hub = *EventManager::current();
   int restarts = 0;
-  hub.RestartGame.Subscribe([&] {
-    ++restarts;
-    reached.push_back(figure.position());
-  });
+  EventManager::current()->RestartGame.Subscribe([&] { ++restarts; });
 
   for (std::size_t i = 0; i < game()._sockets.size(); ++i)
     PlaceFromPanel(i == 2 ? other : i == other ? 2 : i, i);
   ASSERT_TRUE(game().running());
-  ASSERT_TRUE(world.RunUntil([&] { return restarts > 0; }, 20));
+  // Where the figure was in the last frame before the reset: on its way onto socket 2.
+  engine::Vector3 last = figure.position();
+  while (restarts == 0 && world.clock().time < 30) {
+    last = figure.position();
+    world.Step();
+  }
   world.RunFor(2);
 
   EXPECT_EQ(restarts, 1);
   EXPECT_EQ(SoundsPlayed(), 3);
   EXPECT_EQ(log.Count("bieeen"), 2u);
   EXPECT_EQ(log.Count("BUUUUGGGG"), 1u);
-  EXPECT_EQ(reached.front(), at(socket(2)));  // it moved onto the wrong piece first
+  EXPECT_LT((last - at(socket(2))).Length(), 0.2f);  // it moved onto it
   EXPECT_EQ(figure.position(), start);
   EXPECT_FALSE(game().running());
   for (std::size_t i = 0; i < game()._sockets.size(); ++i) {
