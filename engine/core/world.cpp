@@ -147,8 +147,26 @@ void World::Deactivate(GameObject& o) {
 }
 
 void World::AwakenPending() {
-  for (auto* scene : {persistent_scene_.get(), active_scene_.get()})
-    for (std::size_t i = 0; i < scene->roots_.size(); ++i) Activate(*scene->roots_[i]);
+  // An Awake may move its root to the persistent scene (DontDestroyOnLoad) or create new
+  // roots, so the root lists change under the loop: walk snapshots until every root has
+  // been visited once. Activate itself skips what is already awake and enabled.
+  std::vector<const GameObject*> visited;
+  for (bool more = true; more;) {
+    more = false;
+    for (auto* scene : {persistent_scene_.get(), active_scene_.get()}) {
+      std::vector<Handle<GameObject>> roots;
+      for (const auto& root : scene->roots_)
+        if (std::find(visited.begin(), visited.end(), root.get()) == visited.end())
+          roots.emplace_back(root.get());
+      for (auto& handle : roots) {
+        GameObject* root = handle.get();
+        if (!root) continue;
+        visited.push_back(root);
+        more = true;
+        Activate(*root);
+      }
+    }
+  }
 }
 
 // ---------------------------------------------------------------- destruction
@@ -339,8 +357,8 @@ GameObject* World::Instantiate(std::string_view templateName, Transform* parent)
   const TemplateBuilder build = it->second;  // the builder may register more templates
   ConstructionScope scope(*this);
   // Under an interface element the copy is an interface element too.
-  const auto kind = dynamic_cast<RectTransform*>(parent) ? GameObject::Kind::Interface
-                                                         : GameObject::Kind::Plain;
+  const auto kind =
+      dynamic_cast<RectTransform*>(parent) ? GameObject::Kind::Interface : GameObject::Kind::Plain;
   GameObject* root = GameObject::Create(std::string(templateName), parent, kind);
   build(*root);
   return root;

@@ -1,0 +1,85 @@
+#pragma once
+// Runs scene 4. Before its first frame it builds the level the child chose: each piece of
+// the level becomes an empty socket at its place (expecting exactly that piece's kind) and
+// a shuffled panel button. When the last socket is filled the figure runs along the sockets
+// in path order, checking each piece on arrival: a wrong piece restarts the board, a right
+// path ends in the goal animation, the saved progress and the victory screen.
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/handle.h"
+#include "engine/core/transform.h"
+#include "engine/render/sprite.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/ui/image.h"
+#include "engine/render/ui/text.h"
+#include "engine/tween/tween_handle.h"
+#include "game/basic_coding/i_goal.h"
+#include "game/basic_coding/i_start.h"
+
+namespace BasicCoding {
+
+class Socket;
+class Track;
+
+class GameManager : public engine::Component {
+ public:
+  static GameManager* current() { return current_.get(); }
+
+  // Found in the level.
+  engine::Handle<engine::Transform> _Player;
+  engine::Handle<IGoal> _Goal;
+  engine::Handle<IStart> _Start;
+  // Set by the scene.
+  engine::Handle<engine::Transform> _levels;
+  std::string _GO_ButtonAction;  // panel button template (carries ButtonAction)
+  engine::Handle<engine::Transform> _slicesActionPanel;
+  engine::Handle<engine::SpriteRenderer> backGround;
+  std::string _GO_Socket;  // socket template (carries Socket and its marker sprite)
+  engine::Handle<engine::Text> _LevelCategory;
+  engine::Handle<engine::Text> _LevelCategoryShadow;
+  engine::Handle<engine::Image> _LevelTitleBackground;
+  engine::Handle<engine::Text> _LevelTitle;
+  // In path order: index = _socketID.
+  std::vector<engine::Handle<Socket>> _sockets;
+
+  // The panel order's seed; none draws one from the system. Set it before the first frame
+  // for a repeatable panel.
+  std::optional<std::uint64_t> shuffleSeed;
+
+  void CheckEndGame();
+  void NextLevel();
+  void SetBackground(const std::shared_ptr<engine::Sprite>& backgroundImage);
+  std::vector<Track*>& ShuffleListOrder(std::vector<Track*>& list);
+  bool CheckInstruction(Socket* socket);
+
+  // The level object built under _levels (null before the first frame or when its file
+  // could not be read).
+  engine::GameObject* levelObject() const { return level_.get(); }
+  // Whether the figure is on its way (from the last socket filled to a restart or the goal).
+  bool running() const { return run_.IsActive(); }
+
+ protected:
+  void Awake() override;
+  void OnEnable() override;
+  void Start() override;
+  void OnDisable() override;
+  void OnDestroy() override;
+
+ private:
+  void BuildLevel();
+  void TakeLevelChild(engine::GameObject& child);
+  void BuildSockets(engine::GameObject& tracks);
+  void LabelScreen();
+  void RunSequence();
+
+  engine::Handle<engine::GameObject> level_;
+  engine::tween::SequenceHandle run_;
+  static engine::Handle<GameManager> current_;
+};
+
+}  // namespace BasicCoding

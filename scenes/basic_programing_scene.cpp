@@ -1,0 +1,202 @@
+// Scene 4: the basic-programming game. The level's board (background, path of sockets,
+// figure, start and goal) is in the world; the panel of shuffled pieces stands at the right
+// edge, the category and level number at the top, the victory screen over everything.
+#include <array>
+
+#include "engine/core/world.h"
+#include "engine/render/sprite_renderer.h"
+#include "engine/render/ui/canvas_group.h"
+#include "engine/render/ui/layout_group.h"
+#include "game/basic_coding/button_action.h"
+#include "game/basic_coding/end_level_canvas.h"
+#include "game/basic_coding/event_manager.h"
+#include "game/basic_coding/game_manager.h"
+#include "game/basic_coding/level_builder.h"
+#include "game/basic_coding/socket.h"
+#include "game/basic_coding/track.h"
+#include "game/basic_coding/victory_celebration.h"
+#include "game/core/flow/home_button.h"
+#include "game/core/global_constant.h"
+#include "scenes/persistent_root.h"
+#include "scenes/scene_registry.h"
+#include "scenes/ui_kit.h"
+
+namespace scenes {
+
+using namespace engine;
+using namespace BasicCoding;
+
+namespace {
+
+constexpr const char* kSocketTemplate = "BasicSocket";
+constexpr const char* kButtonTemplate = "BasicButtonAction";
+constexpr float kButtonSize = 150;
+constexpr Vector2 kRight{1.f, 0.5f};
+
+// Victory animation template name, stage picture.
+constexpr std::array<std::pair<const char*, const char*>, 8> kVictories = {{
+    {"victory_acuapark", "acuapark"},
+    {"victory_laboratorio", "laboratorio"},
+    {"victory_barco_pirata", "barcopirata"},
+    {"victory_mono", "mono"},
+    {"victory_topo", "topo"},
+    {"victory_ninja", "ninja"},
+    {"victory_rana", "rana"},
+    {"victory_submarino", "submarino"},
+}};
+
+void BuildSocket(GameObject& root) {
+  auto* marker = root.AddComponent<SpriteRenderer>();
+  marker->SetSprite(kSocketSprite);
+  marker->sortingOrder = kSocketOrder;
+  GameObject* highlight = GameObject::Create("Highlight", &root.transform());
+  auto* glow = highlight->AddComponent<SpriteRenderer>();
+  glow->SetSprite("sprites/basic/tracks/highlight.svg");
+  glow->sortingOrder = kSocketOrder;
+  glow->materialAlpha = 0;  // Focus pulses it up to 0.8
+  root.AddComponent<Socket>()->background = glow;
+}
+
+void BuildButtonAction(GameObject& root) {
+  if (auto* rt = root.rectTransform()) rt->sizeDelta = {kButtonSize, kButtonSize};
+  root.AddComponent<Image>()->preserveAspect = true;
+  root.AddComponent<CanvasGroup>();
+  Image* picture = MakeImage("Image", &root.transform(), "", kCenter, {0, 0},
+                             {kButtonSize * 0.86f, kButtonSize * 0.86f});
+  picture->raycastTarget = false;
+  root.AddComponent<ButtonAction>()->image = picture;
+}
+
+void BuildVictory(GameObject& root, const std::string& stagePicture) {
+  if (auto* rt = root.rectTransform()) {
+    rt->anchorMin = rt->anchorMax = rt->pivot = kCenter;
+    rt->anchoredPosition = {0, 40};
+    rt->sizeDelta = {1000, 560};
+  }
+  const Color gold = Color::FromBytes(255, 214, 64);
+  MakeImage("Star0", &root.transform(), UiSprite("star"), kCenter, {-380, 120}, {150, 150}, gold)
+      ->raycastTarget = false;
+  MakeImage("Star1", &root.transform(), UiSprite("star"), kCenter, {0, 230}, {190, 190}, gold)
+      ->raycastTarget = false;
+  MakeImage("Star2", &root.transform(), UiSprite("star"), kCenter, {380, 120}, {150, 150}, gold)
+      ->raycastTarget = false;
+  MakeImage("Confetti", &root.transform(), "sprites/basic/victory/confetti.svg", kCenter, {0, 0},
+            {1000, 560})
+      ->raycastTarget = false;
+  MakeImage("Character", &root.transform(), "sprites/stages/" + stagePicture + ".svg", kCenter,
+            {0, -60}, {420, 420})
+      ->raycastTarget = false;
+  root.AddComponent<VictoryCelebration>();
+}
+
+void RegisterBasicTemplates(World& world) {
+  if (!world.HasTemplate(kSocketTemplate)) world.RegisterTemplate(kSocketTemplate, BuildSocket);
+  if (!world.HasTemplate(kButtonTemplate))
+    world.RegisterTemplate(kButtonTemplate, BuildButtonAction);
+  for (const auto& [name, picture] : kVictories) {
+    if (world.HasTemplate(name)) continue;
+    const std::string stagePicture = picture;
+    world.RegisterTemplate(name,
+                           [stagePicture](GameObject& root) { BuildVictory(root, stagePicture); });
+  }
+}
+
+void BuildHeader(Transform* c, GameManager* game) {
+  const Color shadow = Color{0.1f, 0.12f, 0.25f, 0.45f};
+  Text* categoryShadow = MakeLabel("LevelCategoryShadow", c, "", 72, kTop, {-116, -44}, {900, 110},
+                                   TextAnchor::MiddleCenter, shadow);
+  Text* category = MakeLabel("LevelCategory", c, "", 72, kTop, {-120, -40}, {900, 110},
+                             TextAnchor::MiddleCenter, Color::white());
+  Image* plate =
+      MakeImage("LevelTitleBackground", c, UiSprite("button_round"), kTop, {420, -30}, {130, 130});
+  plate->raycastTarget = false;
+  Text* title = MakeLabel("LevelTitle", &plate->transform(), "", 66, kCenter, {0, 4}, {120, 110},
+                          TextAnchor::MiddleCenter, Color::white());
+  game->_LevelCategory = category;
+  game->_LevelCategoryShadow = categoryShadow;
+  game->_LevelTitleBackground = plate;
+  game->_LevelTitle = title;
+}
+
+void BuildPanel(Transform* c, GameManager* game) {
+  Image* plate =
+      MakeImage("PanelBackground", c, "sprites/basic/ui/panel.svg", kRight, {-24, -50}, {370, 940});
+  plate->preserveAspect = false;
+  plate->raycastTarget = false;
+  RectTransform* panel = MakeElement("SlicesActionPanel", c, kRight, {-34, -50}, {350, 920});
+  auto* grid = panel->gameObject().AddComponent<GridLayoutGroup>();
+  grid->cellSize = {kButtonSize, kButtonSize};
+  grid->spacing = {16, 2};
+  grid->constraint = GridLayoutGroup::Constraint::FixedColumnCount;
+  grid->constraintCount = 2;
+  grid->childAlignment = TextAnchor::MiddleCenter;
+  game->_slicesActionPanel = panel;
+}
+
+void BuildVictoryScreen() {
+  GameObject* canvas = MakeCanvas("VictoryCanvas", 10);
+  Transform* c = &canvas->transform();
+  RectTransform* panel = MakeStretched("EndLevelVictoryPanel", c);
+  auto* dim = panel->gameObject().AddComponent<Image>();
+  dim->color = Color::FromBytes(34, 40, 82, 242);
+  RectTransform* glowRect = MakeStretched("Glow", panel);
+  auto* glow = glowRect->gameObject().AddComponent<Image>();
+  glow->SetSprite("sprites/basic/victory/glow.svg");
+  glow->raycastTarget = false;
+  Text* text = MakeLabel("VictoryText", panel, "", 110, kTop, {0, -60}, {1500, 160},
+                         TextAnchor::MiddleCenter, Color::FromBytes(255, 214, 64));
+  text->gameObject().SetActive(false);
+  Button* again = MakeButton("ButtonAgain", panel, "sprites/basic/ui/again.svg", kBottom,
+                             {-200, 60}, {200, 200});
+  Button* next =
+      MakeButton("ButtonNext", panel, "sprites/basic/ui/next.svg", kBottom, {200, 60}, {200, 200});
+  RectTransform* banner = MakeElement("Banner", panel, kBottom, {0, 0}, {1920, 0});
+
+  auto* end = canvas->AddComponent<EndLevelCanvas>();
+  end->_endLevelVictoryPanel = &panel->gameObject();
+  end->victoryText = text;
+  end->_banner_vicotry = &banner->gameObject();
+  end->_button_Again_vicotry = &again->gameObject();
+  end->_button_Next_vicotry = &next->gameObject();
+  again->onClick.Subscribe([end] { end->TryAgain(); });
+  next->onClick.Subscribe([end] { end->NextLevel(); });
+  panel->gameObject().SetActive(false);
+}
+
+}  // namespace
+
+void BuildBasicProgramingScene() {
+  EnsurePersistentRoot();
+  World& world = World::Current();
+  RegisterBasicTemplates(world);
+  // The hub first: every board component subscribes to it when it becomes active.
+  GameObject::Create("EventManager")->AddComponent<EventManager>();
+
+  // The board is centred on the world origin; the camera looks a little to its right so the
+  // panel at the screen's right edge has room.
+  GameObject* camera = MakeCamera(Color::FromBytes(150, 212, 245), 6);
+  camera->transform().SetPosition({1.6f, 0, -10});
+
+  GameObject* background = GameObject::Create("Background");
+  auto* backgroundRenderer = background->AddComponent<SpriteRenderer>();
+  backgroundRenderer->sortingOrder = -100;
+  GameObject* levels = GameObject::Create("Levels");
+
+  GameObject* canvas = MakeCanvas("Canvas");
+  Transform* c = &canvas->transform();
+  auto* game = GameObject::Create("GameManager")->AddComponent<GameManager>();
+  game->_levels = &levels->transform();
+  game->backGround = backgroundRenderer;
+  game->_GO_Socket = kSocketTemplate;
+  game->_GO_ButtonAction = kButtonTemplate;
+  BuildHeader(c, game);
+  BuildPanel(c, game);
+  Button* home = MakeButton("HomeButton", c, UiSprite("home"), kTopLeft, {40, -30}, {150, 150});
+  auto* homeButton = home->gameObject().AddComponent<HomeButton>();
+  homeButton->sceneToLoad = GlobalConstant::Scenes::levelSelector;
+  home->onClick.Subscribe([homeButton] { homeButton->LoadMenu(); });
+
+  BuildVictoryScreen();
+}
+
+}  // namespace scenes
