@@ -21,20 +21,26 @@ GameHost::GameHost(const AppOptions& options, HostOptions host) {
   }
   ApplyOptions(options);
   world_ = std::make_unique<engine::World>();
-  engine::DisplayOptions display;
-  display.width = host.width;
-  display.height = host.height;
-  display.fullscreen = host.fullscreen;
-  display.headless = host.headless;
-  display_ = std::make_unique<engine::Display>(display);
-  if (display_->ok()) {
-    const engine::Vector2 size = display_->size();
-    if (auto* desktop = dynamic_cast<engine::DesktopDeviceInfo*>(&engine::Device::current()))
-      desktop->SetScreen(static_cast<int>(size.x), static_cast<int>(size.y), 96);
-    display_->onResize.Subscribe([](int w, int h) {
+  wantsDisplay_ = host.display;
+  if (host.display) {
+    engine::DisplayOptions display;
+    display.width = host.width;
+    display.height = host.height;
+    display.fullscreen = host.fullscreen;
+    display.headless = host.headless;
+    display_ = std::make_unique<engine::Display>(display);
+    if (display_->ok()) {
+      const engine::Vector2 size = display_->size();
       if (auto* desktop = dynamic_cast<engine::DesktopDeviceInfo*>(&engine::Device::current()))
-        desktop->SetScreen(w, h, 96);
-    });
+        desktop->SetScreen(static_cast<int>(size.x), static_cast<int>(size.y), 96);
+      display_->onResize.Subscribe([](int w, int h) {
+        if (auto* desktop = dynamic_cast<engine::DesktopDeviceInfo*>(&engine::Device::current()))
+          desktop->SetScreen(w, h, 96);
+      });
+    }
+  } else {
+    world_->System<engine::RenderSystem>().SetScreenSize(
+        {static_cast<float>(host.width), static_cast<float>(host.height)});
   }
   scenes::RegisterAllScenes(*world_);
 }

@@ -15,6 +15,9 @@ struct HostOptions {
   int width = 1280;
   int height = 720;
   bool fullscreen = false;
+  // Without a display nothing is drawn (content checks): frames are still laid out for a
+  // screen of width x height.
+  bool display = true;
 };
 
 class GameHost {
@@ -22,7 +25,7 @@ class GameHost {
   GameHost(const AppOptions& options, HostOptions host);
   ~GameHost();
 
-  bool ok() const { return display_ && display_->ok(); }
+  bool ok() const { return !wantsDisplay_ || (display_ && display_->ok()); }
   std::string error() const { return display_ ? display_->error() : "no display"; }
   engine::World& world() { return *world_; }
   engine::Display& display() { return *display_; }
@@ -38,6 +41,7 @@ class GameHost {
  private:
   std::unique_ptr<engine::World> world_;
   std::unique_ptr<engine::Display> display_;
+  bool wantsDisplay_ = true;
 };
 
 }  // namespace app

@@ -130,7 +130,7 @@ class Runner {
     if (verb == "assert-active") {
       const bool expected = a[1] == "true";
       if (a[1] != "true" && a[1] != "false") throw StepError{"expected true or false, got " + a[1]};
-      engine::GameObject* target = host_.world().FindByPath(a[0], true);
+      engine::GameObject* target = Lookup(a[0], true);
       const bool active = target && target->activeInHierarchy();
       if (active != expected)
         throw StepError{a[0] + (active ? " is active" : " is not active") + ", expected " + a[1]};
@@ -193,10 +193,23 @@ class Runner {
     if (!ParseNumber(text, value)) throw StepError{std::string(what) + ": not a number: " + text};
     return value;
   }
+  // A path from a root, or a bare name found anywhere among the active objects.
+  engine::GameObject* Lookup(const std::string& path, bool includeInactive) {
+    engine::GameObject* found = host_.world().FindByPath(path, includeInactive);
+    if (!found && path.find('/') == std::string::npos) {
+      host_.world().ForEachObject(
+          [&](engine::GameObject& o) {
+            if (!found && o.name() == path && (includeInactive || o.activeInHierarchy()))
+              found = &o;
+          },
+          includeInactive);
+    }
+    return found;
+  }
   engine::GameObject& Object(const std::string& path) {
-    engine::GameObject* found = host_.world().FindByPath(path);
+    engine::GameObject* found = Lookup(path, false);
     if (!found) {
-      engine::GameObject* hidden = host_.world().FindByPath(path, true);
+      engine::GameObject* hidden = Lookup(path, true);
       throw StepError{path + (hidden ? ": inactive" : ": no such object")};
     }
     return *found;
