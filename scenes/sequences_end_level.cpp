@@ -105,7 +105,7 @@ void BuildRain(GameObject& root) {
   Transform* c = &cloud->transform();
   for (int i = 0; i < 5; ++i)
     Part("Drop", c, EndSprite("raindrop"), {-110 + 55.f * i, -120}, {44, 44},
-         EndLevelMotion::Kind::Drizzle, 130, 0.9f, 0.17f * static_cast<float>((i * 3) % 5));
+         EndLevelMotion::Kind::Drizzle, 90, 0.8f, 0.17f * static_cast<float>((i * 3) % 5));
 }
 
 void BuildPuff(GameObject& root) {
