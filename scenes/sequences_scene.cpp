@@ -20,6 +20,7 @@
 #include "game/sequences/sequence_area.h"
 #include "scenes/persistent_root.h"
 #include "scenes/scene_registry.h"
+#include "scenes/sequences_end_level.h"
 #include "scenes/ui_kit.h"
 
 namespace scenes {
@@ -195,6 +196,8 @@ void BuildSequencesScene() {
       if (auto* m = owner.get()) m->GO();
     });
   gm->AddComponent<ProgramPreset>();
+  AddEndLevelCanvas(c);
+  AddTutorial(c);
 }
 
 }  // namespace scenes
