@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/resources/resources.h"
+#include "game/core/json_fields.h"
 #include "game/core/level_catalog.h"
 #include "game/sequences/program_text.h"
 
@@ -17,36 +18,11 @@ namespace {
 
 using nlohmann::json;
 
-// Thrown inside the reader only; ParseLevel turns it into the result's message.
-struct FieldError {
-  std::string field;
-  std::string reason;
-};
-
-std::string Join(std::string_view path, std::string_view key) {
-  return path.empty() ? std::string(key) : fmt::format("{}.{}", path, key);
-}
-std::string Index(std::string_view path, std::size_t i) {
-  return fmt::format("{}[{}]", path, i);
-}
-
-// What a value is, for "expected ..., found ..." messages; long values are shortened.
-std::string Shown(const json& value) {
-  std::string text = value.dump();
-  constexpr std::size_t kMax = 40;
-  if (text.size() > kMax) text = text.substr(0, kMax) + "...";
-  return text;
-}
-
-void ExpectObject(const json& value, const std::string& path,
-                  std::initializer_list<std::string_view> known) {
-  if (!value.is_object()) throw FieldError{path, "expected an object, found " + Shown(value)};
-  for (const auto& [key, unused] : value.items()) {
-    bool isKnown = false;
-    for (auto k : known) isKnown = isKnown || key == k;
-    if (!isKnown) throw FieldError{Join(path, key), "unknown field"};
-  }
-}
+using json_fields::ExpectObject;
+using json_fields::FieldError;
+using json_fields::Index;
+using json_fields::Join;
+using json_fields::Shown;
 
 bool ReadBool(const json& object, std::string_view key, const std::string& path, bool fallback) {
   const auto it = object.find(key);
