@@ -1,0 +1,308 @@
+#include "tools/solver/board_model.h"
+
+#include <algorithm>
+
+namespace SequencesModel {
+
+using Sequences::ActionType;
+using Sequences::Cell;
+using Sequences::ElementType;
+
+namespace {
+
+// Step times of the character (0.25 s delay before every motion).
+constexpr double kDelay = 0.25;
+constexpr double kMoveStep = 0.75;
+constexpr double kJumpStep = 0.95;
+constexpr double kGrabStep = 0.95;
+constexpr double kFallCell = 0.2;
+constexpr double kBulletLeg = 0.25;
+constexpr double kTongueLeg = 0.15;
+// A blocked move touches the obstacle about a quarter of the way and glides back.
+constexpr double kBlockedMove = kDelay + 2 * 0.1;
+
+bool IsCollectable(ElementType type) {
+  return type == ElementType::collectable || type == ElementType::bug || type == ElementType::ore;
+}
+bool IsEnemy(ElementType type) {
+  return type == ElementType::enemy || type == ElementType::enemyArea || type == ElementType::water;
+}
+bool IsObstacle(ElementType type) {
+  return type == ElementType::enemy || type == ElementType::obstacle;
+}
+
+}  // namespace
+
+std::string ModelState::Key() const {
+  std::string key;
+  key.reserve(16 + life.size());
+  auto put = [&key](int value) {
+    for (int shift = 0; shift < 32; shift += 8) key.push_back(static_cast<char>(value >> shift));
+  };
+  put(position.x);
+  put(position.y);
+  key.push_back(static_cast<char>(facing));
+  key.push_back(static_cast<char>(status));
+  for (int value : life) key.push_back(static_cast<char>(value));
+  return key;
+}
+
+BoardModel::BoardModel(const Sequences::LevelData& level) : level_(level) {
+  minX_ = maxX_ = level.player.cell.x;
+  for (const auto& element : level_.elements) {
+    if (IsCollectable(element.type)) ++totalCollectables_;
+    minX_ = std::min(minX_, element.cell.x);
+    maxX_ = std::max(maxX_, element.cell.x);
+  }
+}
+
+ModelState BoardModel::Start() const {
+  ModelState state;
+  state.position = level_.player.cell;
+  state.facing = level_.player.mirrored ? -1 : 1;
+  for (const auto& element : level_.elements)
+    state.life.push_back(element.type == ElementType::enemy ? element.life : 1);
+  // GO enables the character's contact box: whatever shares its start cell is touched then.
+  if (!LiveAt(state, state.position).empty()) {
+    state.ambiguities |= kStartCellElement;
+    TouchCell(state, state.position, false);
+  }
+  return state;
+}
+
+std::vector<int> BoardModel::LiveAt(const ModelState& state, Cell cell) const {
+  std::vector<int> live;
+  for (int i = 0; i < static_cast<int>(level_.elements.size()); ++i) {
+    if (state.life[i] > 0 && level_.elements[i].cell == cell) live.push_back(i);
+  }
+  return live;
+}
+
+bool BoardModel::HasLive(const ModelState& state, Cell cell, ElementType type) const {
+  for (int i : LiveAt(state, cell))
+    if (level_.elements[i].type == type) return true;
+  return false;
+}
+
+void BoardModel::Pick(ModelState& state, int element) const {
+  state.life[element] = 0;
+  ++state.picked;
+  if (state.picked >= totalCollectables_) state.status = RunStatus::victory;
+}
+
+BoardModel::Contact BoardModel::TouchCell(ModelState& state, Cell cell, bool jumping) const {
+  const auto live = LiveAt(state, cell);
+  if (live.size() > 1) {
+    const bool maskedFall = live.size() == 2 && HasLive(state, cell, ElementType::maskHole) &&
+                            HasLive(state, cell, ElementType::fall);
+    if (!maskedFall) state.ambiguities |= kStackedCell;
+  }
+  const auto& player = level_.player;
+  Contact result = Contact::none;
+  for (int i : live) {
+    if (state.life[i] <= 0) continue;
+    const ElementType type = level_.elements[i].type;
+    // An ore's contact box is on only while the character digs (Grab handles it).
+    if (type == ElementType::ore) continue;
+    if (IsEnemy(type) && (!jumping || !player.canJumpEnemies)) {
+      state.status = RunStatus::defeat;
+      return Contact::death;
+    }
+    if (IsCollectable(type)) {
+      Pick(state, i);
+      if (state.status == RunStatus::victory) return Contact::goal;
+    }
+    if (type == ElementType::goal) {
+      state.status = RunStatus::victory;
+      return Contact::goal;
+    }
+    if (IsObstacle(type) && (!jumping || !player.canJumpObstacles)) result = Contact::blocked;
+    if (type == ElementType::maskHole) state.life[i] = 0;
+  }
+  return result;
+}
+
+void BoardModel::Land(ModelState& state) const {
+  while (HasLive(state, state.position, ElementType::fall)) {
+    const Cell below{state.position.x, state.position.y - 1};
+    state.seconds += kFallCell;
+    const Contact contact = TouchCell(state, below, false);
+    if (contact == Contact::death || contact == Contact::goal) return;
+    // An obstacle under a fall undoes the drop; the step ends on the fall's cell.
+    if (contact == Contact::blocked) return;
+    state.position = below;
+  }
+}
+
+void BoardModel::Move(ModelState& state, int dx, int dy) const {
+  if (dx != 0) state.facing = dx;
+  const Cell target{state.position.x + dx, state.position.y + dy};
+  const Contact contact = TouchCell(state, target, false);
+  if (contact == Contact::death || contact == Contact::goal) return;
+  if (contact == Contact::blocked) {
+    state.seconds += kBlockedMove;
+    return;
+  }
+  state.seconds += kMoveStep;
+  state.position = target;
+  Land(state);
+}
+
+void BoardModel::Jump(ModelState& state) const {
+  const int dir = state.facing;
+  const Cell start = state.position;
+  const Cell over{start.x + dir, start.y};
+  const Cell landing{start.x + 2 * dir, start.y};
+  for (Cell cell : {start, over, landing}) {
+    if (!LiveAt(state, {cell.x, cell.y + 1}).empty()) state.ambiguities |= kAboveHop;
+  }
+  // The whole hop is protected: the landing cell is touched long before the 0.6 s mark.
+  Contact contact = TouchCell(state, over, true);
+  if (contact == Contact::death || contact == Contact::goal) return;
+  if (contact == Contact::blocked) {
+    state.seconds += kBlockedMove;
+    return;
+  }
+  for (int i : LiveAt(state, landing)) {
+    const ElementType type = level_.elements[i].type;
+    if (IsEnemy(type) || IsObstacle(type)) state.ambiguities |= kProtectedLanding;
+  }
+  contact = TouchCell(state, landing, true);
+  if (contact == Contact::death || contact == Contact::goal) return;
+  if (contact == Contact::blocked) {
+    state.seconds += kDelay + 2 * 0.45;
+    return;
+  }
+  state.seconds += kJumpStep;
+  state.position = landing;
+  Land(state);
+}
+
+int BoardModel::FlightLimit(const ModelState& state) const {
+  return std::max(state.position.x - minX_, maxX_ - state.position.x) + 1;
+}
+
+void BoardModel::ShootBullet(ModelState& state) const {
+  const int dir = state.facing;
+  const int limit = FlightLimit(state);
+  for (int k = 1; k <= limit; ++k) {
+    const Cell cell{state.position.x + k * dir, state.position.y};
+    bool hit = false;
+    for (int i : LiveAt(state, cell)) {
+      const ElementType type = level_.elements[i].type;
+      if (type == ElementType::water || type == ElementType::fall) {
+        // Water and falls vanish under anything but the character (and, for water, bugs
+        // and tongues): a bullet fills them.
+        state.ambiguities |= kShotOverWaterOrFall;
+        state.life[i] = 0;
+      }
+      if (type == ElementType::enemy) {
+        state.life[i] = std::max(0, state.life[i] - level_.player.bullet.damage);
+      }
+      if (IsObstacle(type)) hit = true;
+    }
+    if (hit) {
+      const Cell behind{cell.x + dir, cell.y};
+      for (int i : LiveAt(state, behind)) {
+        if (IsObstacle(level_.elements[i].type)) state.ambiguities |= kBehindShotTarget;
+      }
+      state.seconds += kDelay + (k + 0.5) * kBulletLeg;
+      return;
+    }
+  }
+  state.status = RunStatus::stuck;
+}
+
+void BoardModel::ShootTongue(ModelState& state) const {
+  const int dir = state.facing;
+  const int limit = FlightLimit(state);
+  bool crossedFall = false;
+  for (int k = 1; k <= limit; ++k) {
+    const Cell cell{state.position.x + k * dir, state.position.y};
+    int grabbed = -1;
+    bool retract = false;
+    for (int i : LiveAt(state, cell)) {
+      const ElementType type = level_.elements[i].type;
+      if (type == ElementType::fall) {
+        state.ambiguities |= kShotOverWaterOrFall;
+        state.life[i] = 0;
+        crossedFall = true;
+      }
+      // An ore's box is off while nobody digs: the tongue passes it.
+      if (type == ElementType::collectable || type == ElementType::bug) {
+        if (grabbed < 0) grabbed = i;
+        retract = true;
+      }
+      if (IsObstacle(type)) retract = true;
+    }
+    if (retract) {
+      state.seconds += kDelay + 2 * k * kTongueLeg;
+      if (grabbed >= 0) {
+        if (crossedFall) state.ambiguities |= kShotOverWaterOrFall;
+        Pick(state, grabbed);
+      }
+      return;
+    }
+  }
+  state.status = RunStatus::stuck;
+}
+
+void BoardModel::Shoot(ModelState& state) const {
+  const auto& player = level_.player;
+  if (player.shootReprise &&
+      !LiveAt(state, {state.position.x - state.facing, state.position.y}).empty()) {
+    state.ambiguities |= kRecoilBehind;
+  }
+  switch (player.projectile) {
+    case Sequences::Projectile::bullet:
+      ShootBullet(state);
+      return;
+    case Sequences::Projectile::tongue:
+      ShootTongue(state);
+      return;
+    case Sequences::Projectile::none:
+      // Nothing is created, so nothing ever raises the next step.
+      state.status = RunStatus::stuck;
+      return;
+  }
+}
+
+void BoardModel::Grab(ModelState& state) const {
+  state.seconds += kGrabStep;
+  for (int i : LiveAt(state, state.position)) {
+    if (level_.elements[i].type == ElementType::ore) {
+      Pick(state, i);
+      if (state.status == RunStatus::victory) return;
+    }
+  }
+}
+
+void BoardModel::Step(ModelState& state, ActionType action) const {
+  if (state.status != RunStatus::running) return;
+  ++state.steps;
+  switch (action) {
+    case ActionType::goLeft:
+      Move(state, -1, 0);
+      break;
+    case ActionType::goRight:
+      Move(state, 1, 0);
+      break;
+    case ActionType::goUp:
+      Move(state, 0, 1);
+      break;
+    case ActionType::goDown:
+      Move(state, 0, -1);
+      break;
+    case ActionType::jump:
+      Jump(state);
+      break;
+    case ActionType::shoot:
+      Shoot(state);
+      break;
+    case ActionType::grabColllectionable:
+      Grab(state);
+      break;
+  }
+}
+
+}  // namespace SequencesModel
