@@ -173,7 +173,9 @@ void BuildSequencesScene() {
                                {-36, 220}, {160, 160});
 
   GameObject* levels = GameObject::Create("Levels");
-  levels->transform().SetPosition({-4.9f, -0.7f, 0});
+  // The middle of the space between the palette, the top bar and the program areas, in
+  // world units (100 interface units each); each level centres its board here.
+  levels->transform().SetPosition({1.75f, 1.2f, 0});
 
   GameObject* gm = GameObject::Create("GameManager");
   auto* manager = gm->AddComponent<Sequences::GameManager>();
