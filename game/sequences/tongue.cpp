@@ -13,6 +13,12 @@ using namespace engine::tween;
 
 void Tongue::Start() {
   engine::Transform& t = transform();
+  // Created against a wall (or a catch): the first contact came before the first frame,
+  // so there is nothing to pull back.
+  if (retracting_) {
+    EndTonge();
+    return;
+  }
   if (auto* line = _line.get()) {
     line->SetPositionCount(2);
     line->SetPosition(0, t.position());

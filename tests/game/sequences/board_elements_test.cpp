@@ -25,7 +25,8 @@ TEST_P(BulletTest, EachShotDamagesTheEnemyStopsAtItAndEndsTheStep) {
   Start(ShooterLevel("bullet", R"({"type": "enemy", "cell": [2, 0], "life": )" +
                                    std::to_string(c.life) + "}"),
         c.program);
-  world.RunFor(4);
+  RunToTheEnd();
+  world.RunFrames(1);  // the discarded enemy goes at the end of the frame
   EXPECT_EQ(trace, c.trace);
   EXPECT_EQ(Element("enemy 2,0") != nullptr, c.enemyLeft);
   EXPECT_FALSE(manager->_Defeated);
@@ -64,9 +65,10 @@ TEST_P(FillTest, WaterAndHolesGoWhenSomethingTheyDoNotLetThroughCrossesThem) {
       ShooterLevel(c.projectile, std::string(R"({"type": ")") + c.element +
                                      R"(", "cell": [1, 0]}, {"type": "obstacle", "cell": [3, 0]})"),
       "S");
-  world.RunFor(2);
-  EXPECT_EQ(Element(std::string(c.element) + " 1,0")->activeSelf(), c.stays);
-  EXPECT_EQ(trace.back(), '.') << "the shot ended its step";
+  RunToTheEnd();
+  EXPECT_EQ(Element(std::string(c.element) + " 1,0")->activeSelf(), c.stays)
+      << trace << " " << Since();
+  EXPECT_EQ(trace.back(), '.') << "the shot ended its step: " << trace;
 }
 
 INSTANTIATE_TEST_SUITE_P(Crossings, FillTest,
@@ -81,7 +83,7 @@ TEST_F(BoardTest, ABugCarriedOverWaterLeavesTheWater) {
       ShooterLevel("tongue", R"({"type": "water", "cell": [1, 0]}, {"type": "bug", "cell": [2, 0]},
                                   {"type": "collectable", "cell": [5, 5]})"),
       "S");
-  world.RunFor(2);
+  RunToTheEnd();
   EXPECT_TRUE(Element("water 1,0")->activeSelf());
   EXPECT_EQ(tongueBrought, "bug 2,0");
 }
@@ -123,7 +125,7 @@ TEST_P(GrabTest, OreIsCollectedOnlyByDiggingOnIt) {
   Start(R"({"palette": {"actions": ["grab"]}, "elements": [{"type": "ore", "cell": [)" +
             std::to_string(c.oreX) + R"(, 0]}, {"type": "ore", "cell": [5, 5]}]})",
         c.program);
-  world.RunFor(2);
+  RunToTheEnd();
   EXPECT_EQ(Counter(), c.counter);
   ASSERT_FALSE(nextActionAt.empty());
   EXPECT_NEAR(nextActionAt[0], c.stepEnds, 0.03);

@@ -49,6 +49,11 @@ class BoardTest : public EditorTest {
     });
   }
 
+  // Runs until the run ends (LastAction, a goal or a death), before any reload.
+  void RunToTheEnd(double maxSeconds = 10) {
+    world.RunUntil([this] { return trace.find_first_of(".!x") != std::string::npos; }, maxSeconds);
+  }
+
   Sequences::Player* player() const {
     GameObject* level = manager->_currentLevel.get();
     return level ? level->GetComponentInChildren<Sequences::Player>(true) : nullptr;

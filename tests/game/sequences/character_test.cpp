@@ -27,9 +27,10 @@ TEST_F(BoardTest, AnObstacleGlidesTheMoveBackToItsCellAndTheNextStepRuns) {
   Start(R"({"elements": [{"type": "obstacle", "cell": [1, 0]}]})", "R U");
   world.RunFor(Player::kDelay + 0.1);
   EXPECT_GT(At().x, 0.05) << "moving";
-  world.RunFor(0.6);
+  world.RunUntil([this] { return !nextActionAt.empty(); }, 1);
   EXPECT_TRUE(log.Contains("collision name:  obstacle 1,0"));
   ASSERT_EQ(nextActionAt.size(), 1u) << trace;
+  EXPECT_LT(nextActionAt[0], 0.6) << "the way back takes the time the way out took";
   EXPECT_CELL(At(), 0, 0);
   world.RunFor(1);
   EXPECT_CELL(At(), 0, 1);
@@ -57,7 +58,7 @@ TEST_P(JumpOverEnemyTest, TheJumpProtectsUntilPointSixSecondsIntoTheHop) {
   Place("J U");
   Listen();
   Tap(&go->gameObject());
-  world.RunFor(3);
+  RunToTheEnd();
   EXPECT_EQ(trace, c.trace);
   if (c.landsAt >= 0) {
     EXPECT_NEAR(At().x, c.landsAt, 0.01);
@@ -86,8 +87,9 @@ TEST_F(BoardTest, AColumnOfThreeHolesDropsTheCharacterCellByCellBeforeTheNextSte
   Start(R"({"elements": [{"type": "fall", "cell": [1, 0]}, {"type": "fall", "cell": [1, -1]},
                          {"type": "fall", "cell": [1, -2]}]})",
         "R L");
-  world.RunFor(0.75 + 0.2 + 0.05);
-  EXPECT_CELL(At(), 1, -1);
+  world.RunFor(0.75 + 0.3);
+  EXPECT_LT(At().y, -1) << "in the second cell's drop";
+  EXPECT_GT(At().y, -2);
   world.RunFor(0.4);
   EXPECT_EQ(trace, "RL");
   ASSERT_FALSE(nextActionAt.empty());

@@ -142,7 +142,7 @@ class EditorTest : public ::testing::Test {
       case 'S':
         return Button("shoot");
       case 'G':
-        return Button("grab");
+        return Button("grabColllectionable");
       case 'F':
         return functionButton;
     }
