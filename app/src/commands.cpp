@@ -23,10 +23,12 @@ int RunGame(const AppOptions& options) {
 void RegisterTextCommands(CLI::App&, AppOptions&, std::function<int()>&);
 void RegisterScreenshotCommands(CLI::App&, AppOptions&, std::function<int()>&);
 void RegisterScriptCommand(CLI::App&, AppOptions&, std::function<int()>&);
+void RegisterRunLevelCommand(CLI::App&, AppOptions&, std::function<int()>&);
 
 const std::vector<CommandRegistrar>& AllCommands() {
-  static const std::vector<CommandRegistrar> commands = {RegisterTextCommands,
-                                                         RegisterScreenshotCommands, RegisterScriptCommand};
+  static const std::vector<CommandRegistrar> commands = {
+      RegisterTextCommands, RegisterScreenshotCommands, RegisterScriptCommand,
+      RegisterRunLevelCommand};
   return commands;
 }
 
