@@ -103,9 +103,14 @@ RunLevelOutcome RunLevel(const RunLevelRequest& request) {
                        &Sequences::EventManager::Jump, &Sequences::EventManager::Shoot,
                        &Sequences::EventManager::GrabCollectionable})
       (hub->*event).Subscribe(step);
-    auto settle = [&result](const char* r) {
-      return [&result, r] {
-        if (result.empty()) result = r;
+    // The counter as the run left it: a reload resets it.
+    int picked = 0, total = 0;
+    auto settle = [&result, &picked, &total, manager](const char* r) {
+      return [&result, &picked, &total, manager, r] {
+        if (!result.empty()) return;
+        result = r;
+        picked = manager->_pickedCollectionables;
+        total = manager->_totalCollectionables;
       };
     };
     hub->GoalReach.Subscribe(settle("victory"));
@@ -116,12 +121,12 @@ RunLevelOutcome RunLevel(const RunLevelRequest& request) {
     const double start = world.clock().time;
     manager->GO();
     world.RunUntil([&result] { return !result.empty(); }, request.maxSeconds);
-    if (result.empty()) result = "timeout";
+    if (result.empty()) settle("timeout")();
     out.report = nlohmann::json{{"result", result},
                                 {"steps", steps},
                                 {"seconds", std::round((world.clock().time - start) * 1000) / 1000},
-                                {"picked", manager->_pickedCollectionables},
-                                {"total", manager->_totalCollectionables},
+                                {"picked", picked},
+                                {"total", total},
                                 {"log", capture.lines()}};
   }
   return out;
