@@ -7,6 +7,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
+#include "engine/render/ui/canvas.h"
 #include "engine/render/ui/layout_group.h"
 #include "game/core/data_manager.h"
 #include "game/core/flow/home_button.h"
@@ -98,8 +99,15 @@ void BuildSequencesScene() {
 
   GameObject* canvas = MakeCanvas("Canvas");
   Transform* c = &canvas->transform();
-  Image* background = MakeImage("Background", c, "sprites/stages/" + stageName + "_background.svg",
-                                kCenter, {}, {1920, 1080});
+  // The stage picture sits behind the board, on a canvas of its own sorted with the sprites;
+  // the interface canvas stays above everything.
+  GameObject* backCanvas = MakeCanvas("BackgroundCanvas", -100);
+  auto* back = backCanvas->GetComponent<Canvas>();
+  back->renderMode = Canvas::RenderMode::ScreenSpaceCamera;
+  back->sortingOrder = -100;
+  Image* background =
+      MakeImage("Background", &backCanvas->transform(),
+                "sprites/stages/" + stageName + "_background.svg", kCenter, {}, {1920, 1080});
   background->preserveAspect = false;
   background->raycastTarget = false;
   background->rectTransform().Stretch();
@@ -174,7 +182,9 @@ void BuildSequencesScene() {
                                {-36, 220}, {160, 160});
 
   GameObject* levels = GameObject::Create("Levels");
-  levels->transform().SetPosition({-4.9f, -0.7f, 0});
+  // The middle of the space between the palette, the top bar and the program areas, in
+  // world units (100 interface units each); each level centres its board here.
+  levels->transform().SetPosition({1.75f, 1.2f, 0});
 
   GameObject* gm = GameObject::Create("GameManager");
   auto* manager = gm->AddComponent<Sequences::GameManager>();

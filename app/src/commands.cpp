@@ -24,11 +24,12 @@ void RegisterTextCommands(CLI::App&, AppOptions&, std::function<int()>&);
 void RegisterScreenshotCommands(CLI::App&, AppOptions&, std::function<int()>&);
 void RegisterScriptCommand(CLI::App&, AppOptions&, std::function<int()>&);
 void RegisterValidateCommand(CLI::App&, AppOptions&, std::function<int()>&);
+void RegisterRunLevelCommand(CLI::App&, AppOptions&, std::function<int()>&);
 
 const std::vector<CommandRegistrar>& AllCommands() {
   static const std::vector<CommandRegistrar> commands = {
       RegisterTextCommands, RegisterScreenshotCommands, RegisterScriptCommand,
-      RegisterValidateCommand};
+      RegisterValidateCommand, RegisterRunLevelCommand};
   return commands;
 }
 

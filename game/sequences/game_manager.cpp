@@ -1,5 +1,6 @@
 #include "game/sequences/game_manager.h"
 
+#include <optional>
 #include <string>
 
 #include "engine/core/game_object.h"
@@ -61,20 +62,25 @@ void GameManager::LoadLevel() {
   engine::log::Infof("current Category:  {} , current tematica:  {} , current level:  {} ",
                      category, stage, level);
 
-  const std::vector<std::string> files = LevelCatalog::LevelFiles(category, stage);
-  if (level >= 0 && level < static_cast<int>(files.size())) {
-    current_level_file_ = files[static_cast<std::size_t>(level)];
-    LevelReadResult read = ReadLevelFile(current_level_file_);
-    if (read.ok()) {
-      engine::GameObject* parent = _levels.get();
-      _currentLevel = levelBuilder(read.level, "Level " + std::to_string(level),
-                                   parent ? &parent->transform() : nullptr);
-    } else {
-      engine::log::Error(*read.error);
-    }
+  std::optional<LevelReadResult> read;
+  if (levelSource) {
+    read = levelSource(current_level_file_);
   } else {
-    engine::log::Errorf("levels/{}/{}: no level {} (the stage has {})", category, stage, level,
-                        files.size());
+    const std::vector<std::string> files = LevelCatalog::LevelFiles(category, stage);
+    if (level >= 0 && level < static_cast<int>(files.size())) {
+      current_level_file_ = files[static_cast<std::size_t>(level)];
+      read = ReadLevelFile(current_level_file_);
+    } else {
+      engine::log::Errorf("levels/{}/{}: no level {} (the stage has {})", category, stage, level,
+                          files.size());
+    }
+  }
+  if (read && read->ok()) {
+    engine::GameObject* parent = _levels.get();
+    _currentLevel = levelBuilder(read->level, "Level " + std::to_string(level),
+                                 parent ? &parent->transform() : nullptr);
+  } else if (read) {
+    engine::log::Error(*read->error);
   }
 
   if (auto* hub = EventManager::current()) hub->LoadLevel.Raise();

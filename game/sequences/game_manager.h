@@ -12,6 +12,7 @@
 #include "engine/core/handle.h"
 #include "game/sequences/hub_connections.h"
 #include "game/sequences/level_data.h"
+#include "game/sequences/level_file.h"
 
 namespace engine {
 class Button;
@@ -36,6 +37,9 @@ class GameManager : public engine::Component {
   using LevelBuilder = std::function<engine::GameObject*(const LevelData&, const std::string& name,
                                                          engine::Transform* parent)>;
   LevelBuilder levelBuilder;
+  // Where every load reads its level; by default the level-th file of the stored stage.
+  // Tools that play a file of their own (`pasito run-level`) set it, with the file's name.
+  std::function<LevelReadResult(std::string& fileName)> levelSource;
 
   engine::Handle<engine::GameObject> mainCanvas;
   engine::Handle<engine::GameObject> _levels;

@@ -2,9 +2,10 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "game/core/data_manager.h"
+#include "game/sequences/board_builder.h"
 #include "game/sequences/level.h"
 #include "game/sequences/piece_templates.h"
-#include "game/sequences/step_timer_player.h"
 
 namespace Sequences {
 
@@ -27,10 +28,14 @@ engine::GameObject* InstantiateLevel(const LevelData& data, const std::string& n
   engine::World::ConstructionScope scope(engine::World::Current());
   engine::GameObject* root = engine::GameObject::Create(name, parent);
   ApplyLevelSettings(*root->AddComponent<Level>(), data);
-  engine::GameObject* player = engine::GameObject::Create("Player", &root->transform());
-  player->transform().SetLocalPosition(
-      {static_cast<float>(data.player.cell.x), static_cast<float>(data.player.cell.y), 0});
-  player->AddComponent<StepTimerPlayer>();
+  // The board is centred on the parent, which the scene puts in the middle of the space
+  // above the program areas.
+  root->transform().SetLocalPosition(-BoardCentre(data));
+  engine::Transform* board = &root->transform();
+  BuildFloor(data, board);
+  for (const ElementData& element : data.elements) BuildElement(element, board);
+  DataManager* progress = DataManager::current();
+  BuildPlayer(data.player, progress ? progress->GetCurrentTematica() : 0, board);
   return root;
 }
 

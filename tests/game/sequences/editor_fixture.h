@@ -36,13 +36,13 @@
 #include "game/sequences/loop_area.h"
 #include "game/sequences/piece_pulse.h"
 #include "game/sequences/piece_templates.h"
+#include "game/sequences/player.h"
 #include "game/sequences/program_from_pieces.h"
 #include "game/sequences/program_text.h"
 #include "game/sequences/sequence_area.h"
 #include "game/sequences/slice_action.h"
 #include "game/sequences/slice_function.h"
 #include "game/sequences/slice_loop.h"
-#include "game/sequences/step_timer_player.h"
 
 namespace sequences_test {
 
@@ -142,7 +142,7 @@ class EditorTest : public ::testing::Test {
       case 'S':
         return Button("shoot");
       case 'G':
-        return Button("grab");
+        return Button("grabColllectionable");
       case 'F':
         return functionButton;
     }

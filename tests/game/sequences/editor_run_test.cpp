@@ -55,8 +55,9 @@ INSTANTIATE_TEST_SUITE_P(Programs, ExpansionTest,
                                            ExpansionCase{"F 1{F}", "2{L} R", "LLRLLR"}));
 
 TEST_F(RunTest, EachStepRunsAfterThePreviousOneEndedAndItsPiecePulses) {
+  using Sequences::Player;
   Build();
-  Place("R 2{U J} F", "S");
+  Place("R 2{U J} F", "G");
   Record();
   Tap(&go->gameObject());
   EXPECT_EQ(Trace(), "R");
@@ -64,10 +65,11 @@ TEST_F(RunTest, EachStepRunsAfterThePreviousOneEndedAndItsPiecePulses) {
       mainArea->transform().GetChild(0)->gameObject().GetComponent<Sequences::PiecePulse>();
   ASSERT_NE(first, nullptr);
   EXPECT_TRUE(first->running());
-  world.RunFor(Sequences::StepTimerPlayer::kStepSeconds + 0.05);
+  world.RunFor(Player::kDelay + Player::kMoveSeconds + 0.05);
   EXPECT_EQ(Trace(), "RU");
-  world.RunFor(5 * Sequences::StepTimerPlayer::kStepSeconds);
-  EXPECT_EQ(Trace(), "RUJUJS.");
+  // U, J, U, J and the grab of the function body: 0.75 + 0.95 + 0.75 + 0.95 + 0.95 s.
+  world.RunFor(4.4);
+  EXPECT_EQ(Trace(), "RUJUJG.");
   // The run ended without a result: the level reloads and the program stays.
   world.RunFor(1.5);
   EXPECT_EQ(MainText(), "R 2{U J} F");

@@ -1,0 +1,232 @@
+#include "game/sequences/board_builder.h"
+
+#include <algorithm>
+#include <string>
+
+#include "engine/core/game_object.h"
+#include "engine/core/transform.h"
+#include "engine/physics/box_collider_2d.h"
+#include "engine/render/line_renderer.h"
+#include "engine/render/sprite_renderer.h"
+#include "game/sequences/board_art.h"
+#include "game/sequences/bullet.h"
+#include "game/sequences/collectionable.h"
+#include "game/sequences/enemy.h"
+#include "game/sequences/explosion.h"
+#include "game/sequences/game_element.h"
+#include "game/sequences/ore.h"
+#include "game/sequences/player.h"
+#include "game/sequences/tongue.h"
+#include "game/sequences/water_and_fall.h"
+
+namespace Sequences {
+
+using engine::GameObject;
+using engine::Vector3;
+
+namespace {
+
+constexpr int kFloorOrder = -10;
+constexpr int kBuriedOrder = -5;
+constexpr int kCoverOrder = 1;
+constexpr int kPlayerOrder = 10;
+
+Vector3 At(Cell c) {
+  return {static_cast<float>(c.x), static_cast<float>(c.y), 0};
+}
+
+engine::SpriteRenderer* Picture(GameObject& o, std::string_view sprite, int order = 0) {
+  auto* r = o.AddComponent<engine::SpriteRenderer>();
+  r->sprite = BoardSprite(sprite);
+  r->sortingLayerName = "Default";
+  r->sortingOrder = order;
+  return r;
+}
+
+engine::BoxCollider2D* Area(GameObject& o, float across, bool enabled = true) {
+  auto* box = o.AddComponent<engine::BoxCollider2D>();
+  box->size = {across, across};
+  box->raycastTarget = false;
+  if (!enabled) box->SetEnabled(false);
+  return box;
+}
+
+std::string_view PictureOf(ElementType type) {
+  switch (type) {
+    case ElementType::goal:
+      return "goal";
+    case ElementType::obstacle:
+      return "obstacle";
+    case ElementType::collectable:
+      return "collectable";
+    case ElementType::enemy:
+      return "enemy";
+    case ElementType::enemyArea:
+      return "enemy_area";
+    case ElementType::water:
+      return "water";
+    case ElementType::fall:
+      return "fall";
+    case ElementType::maskHole:
+      return "mask_hole";
+    case ElementType::bug:
+      return "bug";
+    case ElementType::ore:
+      return "ore";
+  }
+  return "obstacle";
+}
+
+GameObject* BuildExplosion() {
+  GameObject* puff = GameObject::Create("Explosion");
+  Picture(*puff, "explosion", kPlayerOrder + 2);
+  puff->AddComponent<Explosion>();
+  return puff;
+}
+
+}  // namespace
+
+GameObject* BuildElement(const ElementData& element, engine::Transform* parent) {
+  const std::string kind(ElementTypeName(element.type));
+  GameObject* o = GameObject::Create(
+      kind + " " + std::to_string(element.cell.x) + "," + std::to_string(element.cell.y), parent);
+  o->transform().SetLocalPosition(At(element.cell));
+  int order = 0;
+  bool areaOn = true;
+  switch (element.type) {
+    case ElementType::goal:
+      o->AddComponent<Goal>();
+      break;
+    case ElementType::obstacle:
+      o->AddComponent<Obstacle>();
+      break;
+    case ElementType::collectable:
+      o->AddComponent<Collectionable>();
+      break;
+    case ElementType::enemy: {
+      auto* enemy = o->AddComponent<Enemy>();
+      enemy->_lifePoints = element.life;
+      enemy->explosion = BuildExplosion;
+      break;
+    }
+    case ElementType::enemyArea:
+      o->AddComponent<EnemyArea>();
+      break;
+    case ElementType::water:
+      o->AddComponent<Water>();
+      break;
+    case ElementType::fall:
+      o->AddComponent<Fall>();
+      break;
+    case ElementType::maskHole:
+      o->AddComponent<MaskHole>();
+      order = kCoverOrder;
+      break;
+    case ElementType::bug:
+      o->AddComponent<Bug>();
+      break;
+    case ElementType::ore:
+      o->AddComponent<Ore>();
+      order = kBuriedOrder;
+      areaOn = false;
+      break;
+  }
+  o->AddComponent<BoardPiece>();
+  Picture(*o, PictureOf(element.type), order);
+  Area(*o, kElementArea, areaOn);
+  return o;
+}
+
+GameObject* BuildPlayer(const PlayerData& data, int stage, engine::Transform* parent) {
+  GameObject* o = GameObject::Create("Player", parent);
+  o->transform().SetLocalPosition(At(data.cell));
+  const std::string look = data.look.empty() ? std::string(StageLook(stage)) : data.look;
+  engine::SpriteRenderer* r = Picture(*o, "character_" + look, kPlayerOrder);
+  r->flipX = data.mirrored;
+  // Off until GO: contacts happen only during a run.
+  Area(*o, kPlayerArea, false);
+  auto* player = o->AddComponent<Player>();
+  player->IdlePosition = r->sprite;
+  player->canJumpObstacles = data.canJumpObstacles;
+  player->canJumpEnemies = data.canJumpEnemies;
+  player->shootReprise = data.shootReprise;
+  player->rotationJump = data.rotationJump;
+  if (data.projectile == Projectile::bullet) {
+    const BulletData bullet = data.bullet;
+    player->GO_Bullet = [bullet] { return BuildBullet(bullet); };
+  } else if (data.projectile == Projectile::tongue) {
+    player->GO_Bullet = BuildTongue;
+  }
+  return o;
+}
+
+GameObject* BuildBullet(const BulletData& data) {
+  GameObject* o = GameObject::Create("Bullet");
+  Picture(*o, "bullet", kPlayerOrder + 1);
+  o->transform().SetLocalScale({0.5f, 0.5f, 1});
+  // The area is given in world units; the object is drawn at half a cell.
+  Area(*o, kProjectileArea / 0.5f);
+  auto* bullet = o->AddComponent<Bullet>();
+  bullet->damage = data.damage;
+  bullet->rotate = data.rotate;
+  return o;
+}
+
+GameObject* BuildTongue() {
+  GameObject* o = GameObject::Create("Tongue");
+  Picture(*o, "tongue_tip", kPlayerOrder + 1)->transform().SetLocalScale({0.4f, 0.4f, 1});
+  Area(*o, kProjectileArea / 0.4f);
+  auto* line = o->AddComponent<engine::LineRenderer>();
+  line->width = 0.12f;
+  line->color = engine::Color::FromBytes(233, 98, 140);
+  line->sortingLayerName = "Default";
+  line->sortingOrder = kPlayerOrder + 1;
+  o->AddComponent<Tongue>()->_line = line;
+  return o;
+}
+
+namespace {
+
+struct Bounds {
+  int minX, minY, maxX, maxY;
+};
+
+Bounds CellBounds(const LevelData& data) {
+  Bounds b{data.player.cell.x, data.player.cell.y, data.player.cell.x, data.player.cell.y};
+  auto add = [&b](int x, int y) {
+    b.minX = std::min(b.minX, x);
+    b.maxX = std::max(b.maxX, x);
+    b.minY = std::min(b.minY, y);
+    b.maxY = std::max(b.maxY, y);
+  };
+  for (const ElementData& e : data.elements) {
+    add(e.cell.x, e.cell.y);
+    if (e.type == ElementType::fall) add(e.cell.x, e.cell.y - 1);
+  }
+  return b;
+}
+
+}  // namespace
+
+void BuildFloor(const LevelData& data, engine::Transform* parent) {
+  const Bounds b = CellBounds(data);
+  GameObject* floor = GameObject::Create("Floor", parent);
+  for (int y = b.minY; y <= b.maxY; ++y)
+    for (int x = b.minX; x <= b.maxX; ++x) {
+      const bool open = std::any_of(data.elements.begin(), data.elements.end(), [&](auto& e) {
+        return e.cell == Cell{x, y} &&
+               (e.type == ElementType::fall || e.type == ElementType::water);
+      });
+      if (open) continue;
+      GameObject* tile = GameObject::Create("Tile", &floor->transform());
+      tile->transform().SetLocalPosition(At({x, y}));
+      Picture(*tile, "floor", kFloorOrder);
+    }
+}
+
+Vector3 BoardCentre(const LevelData& data) {
+  const Bounds b = CellBounds(data);
+  return {static_cast<float>(b.minX + b.maxX) / 2, static_cast<float>(b.minY + b.maxY) / 2, 0};
+}
+
+}  // namespace Sequences

@@ -1,0 +1,34 @@
+#pragma once
+// The scene objects of a level's board: the character and each element on its cell, with
+// its picture and contact area, and the projectiles a shot creates. Cells are one world
+// unit in the level root's space (x right, y up).
+#include <functional>
+
+#include "engine/core/math.h"
+#include "game/sequences/level_data.h"
+
+namespace engine {
+class GameObject;
+class Transform;
+}  // namespace engine
+
+namespace Sequences {
+
+// Contact areas across: a move onto a cell touches what stands there, the next cell nothing.
+inline constexpr float kElementArea = 0.8f;
+inline constexpr float kPlayerArea = 0.7f;
+inline constexpr float kProjectileArea = 0.3f;
+
+engine::GameObject* BuildElement(const ElementData& element, engine::Transform* parent);
+// `stage` picks the character when the file names no look.
+engine::GameObject* BuildPlayer(const PlayerData& player, int stage, engine::Transform* parent);
+// Projectiles, built at the top of the scene.
+engine::GameObject* BuildBullet(const BulletData& bullet);
+engine::GameObject* BuildTongue();
+// The floor under the board: a tile on every cell of the rectangle that holds the level's
+// cells, except holes and water.
+void BuildFloor(const LevelData& data, engine::Transform* parent);
+// Centre of that rectangle (holes reach one cell further down, where the drop lands).
+engine::Vector3 BoardCentre(const LevelData& data);
+
+}  // namespace Sequences
