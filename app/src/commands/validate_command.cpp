@@ -1,5 +1,7 @@
 // `pasito validate-content`: plays every shipped level the way a child would, headless, and
 // prints a table; exits non-zero when any level fails.
+#include <fmt/format.h>
+
 #include <CLI/CLI.hpp>
 #include <chrono>
 #include <cstdio>
@@ -8,10 +10,13 @@
 
 #include "app/src/commands.h"
 #include "app/src/game_host.h"
+#include "app/src/run_level.h"
 #include "engine/core/log.h"
 #include "engine/prefs/player_prefs.h"
+#include "engine/resources/resources.h"
 #include "game/basic_coding/validation.h"
 #include "game/core/level_catalog.h"
+#include "game/sequences/level_file.h"
 
 namespace app {
 namespace {
@@ -47,6 +52,40 @@ int RunValidateContent(const AppOptions& options) {
     }
   }
   std::filesystem::remove_all(data);
+
+  // Categories 1 to 3: each level's reference solution, played in the real sequences scene.
+  for (int category = 1; category <= 3; ++category) {
+    for (int stage = 0; stage < 8; ++stage) {
+      const auto files = LevelCatalog::LevelFiles(category, stage);
+      for (std::size_t level = 0; level < files.size(); ++level) {
+        ++levels;
+        const auto read = Sequences::ReadLevelFile(files[level]);
+        std::string result = "FAILED", detail;
+        if (!read.ok()) {
+          detail = *read.error;
+        } else if (!read.level.solution) {
+          detail = files[level] + ": solution: missing";
+        } else {
+          RunLevelRequest request;
+          request.file = (engine::Resources::Root() / files[level]).string();
+          request.program = read.level.solution->main;
+          request.function = read.level.solution->function;
+          const RunLevelOutcome outcome = RunLevel(request);
+          if (!outcome.report) {
+            detail = files[level] + ": " + outcome.error;
+          } else {
+            const auto& report = *outcome.report;
+            result = report.value("result", "?");
+            detail = fmt::format("{}: {} steps, {:.2f} s", files[level], report.value("steps", 0),
+                                 report.value("seconds", 0.0));
+          }
+        }
+        if (result != "victory") ++failures;
+        std::printf("%-8d %-5d %-5zu %-7s %s\n", category, stage, level,
+                    result == "victory" ? "victory" : result.c_str(), detail.c_str());
+      }
+    }
+  }
   const double seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   std::printf("%d levels, %d failed, %.1f s\n", levels, failures, seconds);
