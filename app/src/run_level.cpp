@@ -9,6 +9,7 @@
 #include "engine/core/world.h"
 #include "engine/prefs/player_prefs.h"
 #include "engine/render/render_system.h"
+#include "engine/render/ui/canvas.h"
 #include "game/core/data_manager.h"
 #include "game/core/global_constant.h"
 #include "game/sequences/event_manager.h"
@@ -94,6 +95,10 @@ RunLevelOutcome RunLevel(const RunLevelRequest& request) {
     if (!manager->_currentLevel) return Refuse(request.file + ": the level was not built", 1);
     if (auto error = Sequences::PlaceProgram(*manager, parsed.program)) return Refuse(*error);
     world.RunFrames(1);
+    // Nothing is drawn: the interface need not lay itself out again every frame (by far the
+    // largest cost of a frame). The pieces, buttons and counters still work as ever.
+    for (engine::Canvas* canvas : world.FindObjectsOfType<engine::Canvas>())
+      canvas->SetEnabled(false);
 
     std::string result;
     int steps = 0;
