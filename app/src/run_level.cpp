@@ -99,6 +99,7 @@ RunLevelOutcome RunLevel(const RunLevelRequest& request) {
     // largest cost of a frame). The pieces, buttons and counters still work as ever.
     for (engine::Canvas* canvas : world.FindObjectsOfType<engine::Canvas>())
       canvas->SetEnabled(false);
+    world.System<engine::RenderSystem>().refreshInterfaceLooks = false;
 
     std::string result;
     int steps = 0;

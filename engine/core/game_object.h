@@ -38,7 +38,7 @@ class GameObject final : public Object {
   void SetLayer(int layer) { layer_ = layer; }
 
   Transform& transform() const { return *transform_; }
-  RectTransform* rectTransform() const { return dynamic_cast<RectTransform*>(transform_.get()); }
+  RectTransform* rectTransform() const { return transform_->asRectTransform(); }
 
   bool activeSelf() const { return active_self_; }
   bool activeInHierarchy() const;

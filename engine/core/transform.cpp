@@ -201,7 +201,7 @@ TargetRef Transform::ref() const {
 
 Rect RectTransform::ParentRect() const {
   const Transform* p = parent();
-  if (const auto* rp = dynamic_cast<const RectTransform*>(p)) return rp->rect();
+  if (const RectTransform* rp = p ? p->asRectTransform() : nullptr) return rp->rect();
   return {};
 }
 

@@ -10,6 +10,7 @@
 namespace engine {
 
 class GameObject;
+class RectTransform;
 
 class Transform : public Object {
  public:
@@ -17,6 +18,10 @@ class Transform : public Object {
   ~Transform() override = default;
 
   GameObject& gameObject() const { return *owner_; }
+  // The interface layout of this transform, if it is one (cheaper than a dynamic_cast, and
+  // asked for on every position of an interface element).
+  virtual RectTransform* asRectTransform() { return nullptr; }
+  virtual const RectTransform* asRectTransform() const { return nullptr; }
 
   // Hierarchy.
   Transform* parent() const;
@@ -70,6 +75,8 @@ class Transform : public Object {
 class RectTransform : public Transform {
  public:
   using Transform::Transform;
+  RectTransform* asRectTransform() override { return this; }
+  const RectTransform* asRectTransform() const override { return this; }
 
   Vector2 anchorMin{0.5f, 0.5f};
   Vector2 anchorMax{0.5f, 0.5f};

@@ -86,16 +86,20 @@ bool World::RunUntil(const std::function<bool()>& pred, double maxSeconds) {
   return true;
 }
 
+namespace {
+// Active objects only, depth-first; started, enabled components in order.
+void CollectFrom(const GameObject& o, std::vector<Component*>& out) {
+  if (!o.activeSelf()) return;
+  for (const auto& c : o.components())
+    if (c->enabled() && c->started()) out.push_back(c.get());
+  for (const auto& child : o.children()) CollectFrom(*child, out);
+}
+}  // namespace
+
 void World::CollectBehaviours(std::vector<Component*>& out) {
   out.clear();
-  std::function<void(GameObject&)> visit = [&](GameObject& o) {
-    if (!o.active_self_) return;
-    for (const auto& c : o.components_)
-      if (c->enabled_ && c->started_) out.push_back(c.get());
-    for (std::size_t i = 0; i < o.children_.size(); ++i) visit(*o.children_[i]);
-  };
   for (auto* scene : {persistent_scene_.get(), active_scene_.get()})
-    for (std::size_t i = 0; i < scene->roots_.size(); ++i) visit(*scene->roots_[i]);
+    for (std::size_t i = 0; i < scene->roots_.size(); ++i) CollectFrom(*scene->roots_[i], out);
 }
 
 void World::RunStartAndUpdate() {
@@ -358,7 +362,7 @@ GameObject* World::Instantiate(std::string_view templateName, Transform* parent)
   ConstructionScope scope(*this);
   // Under an interface element the copy is an interface element too.
   const auto kind =
-      dynamic_cast<RectTransform*>(parent) ? GameObject::Kind::Interface : GameObject::Kind::Plain;
+      parent && parent->asRectTransform() ? GameObject::Kind::Interface : GameObject::Kind::Plain;
   GameObject* root = GameObject::Create(std::string(templateName), parent, kind);
   build(*root);
   return root;

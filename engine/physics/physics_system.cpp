@@ -251,13 +251,32 @@ void PhysicsSystem::SyncBodies() {
 void PhysicsSystem::Physics(World& world) {
   impl_->unloading = false;
   const float dt = world.clock().deltaTime;
-  if (dt > 0)
-    for (Rigidbody2D* rb : world.FindObjectsOfType<Rigidbody2D>())
-      if (rb->velocity.x != 0 || rb->velocity.y != 0)
+  if (dt > 0) {
+    const std::vector<Rigidbody2D*> bodies = moving_;  // a move may enable or disable one
+    for (Rigidbody2D* rb : bodies)
+      if (rb->isActiveAndEnabled() && (rb->velocity.x != 0 || rb->velocity.y != 0))
         rb->transform().Translate(Vector3(rb->velocity * dt));
+  }
   SyncBodies();
   impl_->world.Step(world.fixedStep, kVelocityIterations, kPositionIterations);
   impl_->DeliverRecorded();
+}
+
+void PhysicsSystem::AddMovingBody(Rigidbody2D* body) {
+  moving_.push_back(body);
+}
+
+void PhysicsSystem::RemoveMovingBody(Rigidbody2D* body) {
+  std::erase(moving_, body);
+}
+
+void Rigidbody2D::EngineEnable() {
+  World::Current().System<PhysicsSystem>().AddMovingBody(this);
+}
+
+void Rigidbody2D::EngineDisable() {
+  if (World* w = World::CurrentOrNull())
+    if (auto* physics = w->FindSystem<PhysicsSystem>()) physics->RemoveMovingBody(this);
 }
 
 void PhysicsSystem::BeforeSceneUnload(World&) {

@@ -15,6 +15,8 @@ class Collider2D;
 class InputSystem;
 class Physics2DRaycaster;
 
+class Rigidbody2D;
+
 class PhysicsSystem : public FrameSystem {
  public:
   PhysicsSystem();
@@ -28,6 +30,9 @@ class PhysicsSystem : public FrameSystem {
   // Moves every body to where its transform is now. Queries call it, so they see objects
   // moved earlier in the frame.
   void SyncBodies();
+
+  void AddMovingBody(Rigidbody2D* body);
+  void RemoveMovingBody(Rigidbody2D* body);
   // Enabled colliders touching the circle (its edge included) / containing the point, in
   // the order they were created.
   std::vector<Collider2D*> OverlapCircleAll(Vector2 center, float radius);
@@ -47,6 +52,7 @@ class PhysicsSystem : public FrameSystem {
   void Sync(Collider2D& collider);
 
  private:
+  std::vector<Rigidbody2D*> moving_;
   struct Impl;
   std::unique_ptr<Impl> impl_;
 };

@@ -10,6 +10,11 @@ namespace engine {
 class Rigidbody2D : public Component {
  public:
   Vector2 velocity{};  // world units per second of game time
+
+ protected:
+  // Registered with the physics system while enabled, so the step does not search the scene.
+  void EngineEnable() override;
+  void EngineDisable() override;
 };
 
 }  // namespace engine

@@ -63,6 +63,10 @@ class RenderSystem : public FrameSystem {
 
   std::int64_t framesDrawn() const { return frames_drawn_; }
 
+  // Interface elements refresh their looks every frame (button tints follow canvas groups).
+  // Runs that never draw (content checks) may switch it off.
+  bool refreshInterfaceLooks = true;
+
  private:
   struct Entry {
     Drawable* drawable;

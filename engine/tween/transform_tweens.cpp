@@ -7,10 +7,10 @@ namespace engine::tween {
 namespace {
 
 RectTransform* AsRect(Transform& t) {
-  return dynamic_cast<RectTransform*>(&t);
+  return t.asRectTransform();
 }
 const RectTransform* AsRect(const Transform& t) {
-  return dynamic_cast<const RectTransform*>(&t);
+  return t.asRectTransform();
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "engine/render/ui/button.h"
 
 #include "engine/core/game_object.h"
+#include "engine/render/render_system.h"
 #include "engine/render/ui/canvas_group.h"
 #include "engine/render/ui/graphic.h"
 #include "engine/render/ui/image.h"
@@ -68,6 +69,11 @@ void Button::OnPointerExit(PointerEventData&) {
 
 // Canvas groups above may change interactability at any time.
 void Button::LateUpdate() {
+  // The look follows canvas groups that may change at any time, so it is refreshed every
+  // frame, unless the world is never drawn (content tools switch that off: it is the costliest
+  // part of their frames).
+  const auto* render = World::Current().FindSystem<RenderSystem>();
+  if (render && !render->refreshInterfaceLooks) return;
   ApplyLook();
 }
 
