@@ -52,12 +52,6 @@ class ParentalAreaScene : public ::testing::Test {
     display = std::make_unique<engine::Display>(options);
     ASSERT_TRUE(display->ok()) << display->error();
     pointer = std::make_unique<engine::PointerDriver>(world);
-    // The camera registers only screen-to-world with the input system; the driver needs the
-    // other direction to find an element's screen point.
-    world.System<engine::InputSystem>().SetWorldToScreen([](engine::Vector3 p) {
-      const engine::Vector3 s = engine::Camera::main()->WorldToScreenPoint(p);
-      return engine::Vector2{s.x, s.y};
-    });
   }
   void TearDown() override {
     pointer.reset();

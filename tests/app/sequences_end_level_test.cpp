@@ -40,10 +40,6 @@ class SequencesEndLevelScene : public ::testing::Test {
     display = std::make_unique<engine::Display>(options);
     ASSERT_TRUE(display->ok()) << display->error();
     pointer = std::make_unique<engine::PointerDriver>(world);
-    world.System<engine::InputSystem>().SetWorldToScreen([](engine::Vector3 p) {
-      const engine::Vector3 s = engine::Camera::main()->WorldToScreenPoint(p);
-      return engine::Vector2{s.x, s.y};
-    });
     scenes::RegisterAllScenes(world);
   }
   void TearDown() override {

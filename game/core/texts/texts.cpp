@@ -7,6 +7,7 @@
 
 #include "engine/core/log.h"
 #include "game/core/texts/csv_reader.h"
+#include "game/core/texts/replace_all.h"
 
 namespace {
 
@@ -189,16 +190,5 @@ std::string Texts::GetText(LanguageCode language, std::string_view textCode) con
 }
 
 std::string Texts::FormatText(std::string_view text) {
-  static constexpr std::string_view kBreak = "<br>";
-  std::string out;
-  out.reserve(text.size());
-  std::size_t start = 0;
-  for (std::size_t at = text.find(kBreak); at != std::string_view::npos;
-       at = text.find(kBreak, start)) {
-    out.append(text.substr(start, at - start));
-    out.append("\r\n");
-    start = at + kBreak.size();
-  }
-  out.append(text.substr(start));
-  return out;
+  return ReplaceAll(text, "<br>", "\r\n");
 }
