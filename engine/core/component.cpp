@@ -23,6 +23,7 @@ void Component::SetEnabled(bool enabled) {
   if (enabled == enabled_) return;
   enabled_ = enabled;
   World& world = World::Current();
+  world.NoteActivationChange();
   if (!game_object_ || !game_object_->activeInHierarchy() || world.constructing()) return;
   if (enabled) {
     if (!awoken_) CallAwake();

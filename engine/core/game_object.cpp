@@ -44,6 +44,7 @@ void GameObject::SetActive(bool active) {
   if (active == active_self_) return;
   const bool was = activeInHierarchy();
   active_self_ = active;
+  World::Current().NoteActivationChange();
   const bool now = activeInHierarchy();
   World& world = World::Current();
   if (was && !now) world.Deactivate(*this);

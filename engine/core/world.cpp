@@ -113,15 +113,17 @@ void World::RunStartAndUpdate() {
   }
   CollectBehaviours(behaviour_scratch_);
   const std::vector<Component*> batch = behaviour_scratch_;
+  const std::uint64_t version = activation_version_;
   for (Component* c : batch)
-    if (c->isActiveAndEnabled()) c->Update();
+    if (activation_version_ == version || c->isActiveAndEnabled()) c->Update();
 }
 
 void World::RunLateUpdate() {
   CollectBehaviours(behaviour_scratch_);
   const std::vector<Component*> batch = behaviour_scratch_;
+  const std::uint64_t version = activation_version_;
   for (Component* c : batch)
-    if (c->isActiveAndEnabled()) c->LateUpdate();
+    if (activation_version_ == version || c->isActiveAndEnabled()) c->LateUpdate();
 }
 
 void World::OnComponentEnabled(Component* component) {
@@ -131,6 +133,7 @@ void World::OnComponentEnabled(Component* component) {
 // ---------------------------------------------------------------- activation
 
 void World::Activate(GameObject& o) {
+  ++activation_version_;
   if (!o.activeInHierarchy()) return;
   for (std::size_t i = 0; i < o.components_.size(); ++i) {
     Component* c = o.components_[i].get();
@@ -142,6 +145,7 @@ void World::Activate(GameObject& o) {
 }
 
 void World::Deactivate(GameObject& o) {
+  ++activation_version_;
   for (std::size_t i = 0; i < o.components_.size(); ++i) {
     Component* c = o.components_[i].get();
     c->CallDisable();

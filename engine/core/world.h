@@ -165,6 +165,9 @@ class World {
   void Activate(GameObject& object);
   void Deactivate(GameObject& object);
   std::int64_t frameInProgress() const { return in_frame_; }
+  // Bumped whenever an object or component may have become active or inactive, so a frame
+  // loop can skip re-checking every component while nothing changed.
+  void NoteActivationChange() { ++activation_version_; }
 
  private:
   void RunStartAndUpdate();
@@ -183,6 +186,7 @@ class World {
   Clock clock_;
   std::int64_t in_frame_ = 0;
   int construction_depth_ = 0;
+  std::uint64_t activation_version_ = 0;
 
   std::vector<SceneInfo> scene_infos_;
   std::unique_ptr<Scene> active_scene_;
