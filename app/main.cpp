@@ -1,3 +1,5 @@
 #include "app/src/cli.h"
 
-int main(int argc, char** argv) { return app::RunCommandLine(argc, argv); }
+int main(int argc, char** argv) {
+  return app::RunCommandLine(argc, argv);
+}
