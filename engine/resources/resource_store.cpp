@@ -24,7 +24,9 @@ bool IsHidden(const fs::path& p) {
 
 std::string DottedExtension(std::string_view extension) {
   if (extension.empty() || extension.front() == '.') return std::string(extension);
-  return "." + std::string(extension);
+  std::string dotted(1, '.');  // built up in place: GCC 12 warns (wrongly) on "." + string
+  dotted.append(extension);
+  return dotted;
 }
 
 }  // namespace

@@ -132,7 +132,7 @@ void BuildLoop(engine::GameObject& root) {
   auto* label = Element("Label", &count->transform(), {kPieceSize, kPieceSize})
                     ->gameObject()
                     .AddComponent<engine::Text>();
-  label->text = "1";
+  label->text.assign(1, '1');  // GCC 12 warns (wrongly) on assigning the literal here
   label->fontSize = 84;
   label->bold = true;
   label->alignment = engine::TextAnchor::MiddleCenter;
