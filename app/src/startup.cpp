@@ -3,16 +3,12 @@
 #include "engine/device/desktop_device_info.h"
 #include "engine/device/device.h"
 #include "engine/prefs/player_prefs.h"
-#include "engine/render/content_root.h"
-#include "engine/resources/resources.h"
 #include "game/analytics/service_settings.h"
 
 namespace app {
 
 void ApplyOptions(const AppOptions& options) {
   engine::PlayerPrefs::Open(options.dataDir);
-  // Pictures come from the same content folder as every other resource.
-  engine::SetContentRoot(engine::Resources::Root().string());
   if (!options.remoteConfig.empty()) ServiceSettings::OverrideRemoteConfig(options.remoteConfig);
   if (!options.language.empty())
     if (auto* desktop = dynamic_cast<engine::DesktopDeviceInfo*>(&engine::Device::current()))

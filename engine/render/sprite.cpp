@@ -9,7 +9,7 @@
 #include <mutex>
 
 #include "engine/core/log.h"
-#include "engine/render/content_root.h"
+#include "engine/resources/resources.h"
 
 namespace engine {
 namespace {
@@ -61,15 +61,15 @@ std::shared_ptr<Sprite> Sprite::Load(const std::string& relativePath) {
     std::lock_guard lock(lib.mutex);
     if (auto it = lib.sprites.find(relativePath); it != lib.sprites.end()) return it->second;
   }
-  const std::string path = ContentPath(relativePath);
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    log::Errorf("Sprite file not found: '{}'", path);
+  // Pictures come from the one content store, with its root, path checks and look-ups.
+  const ResourceStore store = Resources::Store();
+  const auto resolved = store.Resolve(relativePath);
+  auto bytes = resolved ? store.LoadBytes(*resolved) : std::nullopt;
+  if (!bytes) {
+    log::Errorf("Sprite file not found: '{}' under '{}'", relativePath, Resources::Root().string());
     return nullptr;
   }
-  std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)),
-                                   std::istreambuf_iterator<char>());
-  auto sprite = FromBytes(relativePath, std::move(bytes), EndsWith(relativePath, ".svg"));
+  auto sprite = FromBytes(relativePath, std::move(*bytes), EndsWith(*resolved, ".svg"));
   if (!sprite) return nullptr;
   std::lock_guard lock(lib.mutex);
   lib.sprites[relativePath] = sprite;

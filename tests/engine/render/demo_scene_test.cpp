@@ -8,7 +8,6 @@
 
 #include "engine/core/log.h"
 #include "engine/core/world.h"
-#include "engine/render/content_root.h"
 
 using namespace engine;
 
@@ -16,10 +15,6 @@ namespace {
 
 // Set PASITO_SCREENSHOT_DIR to keep the picture for a look.
 TEST(DemoScene, RendersHeadlessToAPngWithoutErrors) {
-  // ctest passes only the first of the environment variables it is given (the test helper
-  // splits the list), so find the shipped content from this file when it is missing.
-  if (!std::getenv("PASITO_CONTENT_DIR"))
-    SetContentRoot((std::filesystem::path(__FILE__).parent_path() / "../../../content").string());
   World world;
   log::LogCapture logs;
   BuildDemoScene();
@@ -36,7 +31,6 @@ TEST(DemoScene, RendersHeadlessToAPngWithoutErrors) {
   EXPECT_FALSE(logs.Contains("not found")) << logs.lines().front();
   EXPECT_FALSE(logs.Contains("Cannot")) << logs.lines().front();
   if (!keep) std::filesystem::remove(path);
-  SetContentRoot({});
 }
 
 }  // namespace

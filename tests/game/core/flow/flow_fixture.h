@@ -23,7 +23,6 @@
 #include "engine/input/pointer_driver.h"
 #include "engine/prefs/player_prefs.h"
 #include "engine/render/camera.h"
-#include "engine/render/content_root.h"
 #include "engine/render/render_system.h"
 #include "engine/render/sprite.h"
 #include "engine/render/ui/button.h"
@@ -84,7 +83,6 @@ class FlowFixture : public ::testing::Test {
     for (const char* colour : {"amarillo", "rojo", "azul", "morado"})
       std::ofstream(root_ / "Images" / (std::string("cuadrado_") + colour + ".svg")) << kSquare;
     engine::Resources::SetRoot(root_);
-    engine::SetContentRoot(root_.string());
     engine::Sprite::ClearLibrary();
     previous_prefs_ = engine::PlayerPrefs::Replace(nullptr);
     previous_device_ = engine::Device::Replace(std::make_unique<engine::FakeDeviceInfo>());
@@ -103,7 +101,6 @@ class FlowFixture : public ::testing::Test {
 
   ~FlowFixture() override {
     engine::Resources::SetRoot({});
-    engine::SetContentRoot({});
     engine::Sprite::ClearLibrary();
     engine::PlayerPrefs::Replace(std::move(previous_prefs_));
     engine::Device::Replace(std::move(previous_device_));
