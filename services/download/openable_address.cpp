@@ -6,8 +6,10 @@
 namespace services {
 
 bool IsOpenableAddress(std::string_view url) {
-  const auto colon = url.find(':');
-  if (colon == std::string_view::npos || colon + 1 >= url.size()) return false;
+  for (const unsigned char c : url)
+    if (c <= 0x20 || c == 0x7f) return false;  // no spaces or control characters
+  const auto colon = url.find("://");
+  if (colon == std::string_view::npos || colon + 3 >= url.size()) return false;
   const std::string_view scheme = url.substr(0, colon);
   constexpr std::array<std::string_view, 3> kAllowed = {"https", "http", "market"};
   for (auto allowed : kAllowed) {

@@ -5,8 +5,9 @@
 
 namespace services {
 
-// True only for https:, http: and market: addresses (scheme in any letter case) with
-// something after the scheme.
+// True only for https://, http:// and market:// addresses (scheme in any letter case) with
+// something after them and no spaces or control characters. The one rule for every link the
+// game opens (cross-promotion, parental links).
 bool IsOpenableAddress(std::string_view url);
 
 }  // namespace services
