@@ -12,6 +12,7 @@
 #include "engine/render/ui/canvas.h"
 #include "game/core/data_manager.h"
 #include "game/core/global_constant.h"
+#include "game/sequences/action_run.h"
 #include "game/sequences/event_manager.h"
 #include "game/sequences/game_manager.h"
 #include "game/sequences/level_file.h"
@@ -104,11 +105,8 @@ RunLevelOutcome RunLevel(const RunLevelRequest& request) {
     std::string result;
     int steps = 0;
     auto step = [&steps] { ++steps; };
-    for (auto event : {&Sequences::EventManager::GoLeft, &Sequences::EventManager::GoRight,
-                       &Sequences::EventManager::GoUp, &Sequences::EventManager::GoDown,
-                       &Sequences::EventManager::Jump, &Sequences::EventManager::Shoot,
-                       &Sequences::EventManager::GrabCollectionable})
-      (hub->*event).Subscribe(step);
+    for (const auto action : Sequences::kAllActions)
+      Sequences::ActionEvent(*hub, action)->Subscribe(step);
     // The counter as the run left it: a reload resets it.
     int picked = 0, total = 0;
     auto settle = [&result, &picked, &total, manager](const char* r) {

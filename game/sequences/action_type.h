@@ -18,6 +18,14 @@ enum class ActionType : std::int32_t {
   grabColllectionable = 6,
 };
 
+inline constexpr ActionType kAllActions[] = {ActionType::goLeft,
+                                             ActionType::goRight,
+                                             ActionType::goUp,
+                                             ActionType::goDown,
+                                             ActionType::jump,
+                                             ActionType::shoot,
+                                             ActionType::grabColllectionable};
+
 // The letter of the action in program text (L R U D J S G).
 char ActionLetter(ActionType action);
 std::optional<ActionType> ActionFromLetter(char letter);

@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/core/transform.h"
 #include "engine/render/sprite_renderer.h"
+#include "game/sequences/action_run.h"
 #include "game/sequences/bullet.h"
 #include "game/sequences/enemy.h"
 #include "game/sequences/player.h"
@@ -30,13 +31,8 @@ class BoardTest : public EditorTest {
     using Sequences::EventManager;
     auto* hub = EventManager::current();
     auto note = [this](char c) { return [this, c] { trace += c; }; };
-    hub->GoLeft.Subscribe(note('L'));
-    hub->GoRight.Subscribe(note('R'));
-    hub->GoUp.Subscribe(note('U'));
-    hub->GoDown.Subscribe(note('D'));
-    hub->Jump.Subscribe(note('J'));
-    hub->Shoot.Subscribe(note('S'));
-    hub->GrabCollectionable.Subscribe(note('G'));
+    for (const auto action : Sequences::kAllActions)
+      Sequences::ActionEvent(*hub, action)->Subscribe(note(Sequences::ActionLetter(action)));
     hub->LastAction.Subscribe(note('.'));
     hub->GoalReach.Subscribe(note('!'));
     hub->PlayerDeath.Subscribe(note('x'));

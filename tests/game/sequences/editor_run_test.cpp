@@ -1,6 +1,7 @@
 // GO on programs built through the editor: the action list, the executing pieces, the end of
 // a run, victory, and the level's settings on load.
 #include "engine/core/log.h"
+#include "game/sequences/action_run.h"
 #include "tests/game/sequences/editor_fixture.h"
 
 namespace sequences_test {
@@ -16,13 +17,8 @@ class RunTest : public EditorTest {
   void Record() {
     auto* hub = EventManager::current();
     auto note = [this](char c) { return [this, c] { trace_ += c; }; };
-    hub->GoLeft.Subscribe(note('L'));
-    hub->GoRight.Subscribe(note('R'));
-    hub->GoUp.Subscribe(note('U'));
-    hub->GoDown.Subscribe(note('D'));
-    hub->Jump.Subscribe(note('J'));
-    hub->Shoot.Subscribe(note('S'));
-    hub->GrabCollectionable.Subscribe(note('G'));
+    for (const auto action : Sequences::kAllActions)
+      Sequences::ActionEvent(*hub, action)->Subscribe(note(Sequences::ActionLetter(action)));
     hub->LastAction.Subscribe(note('.'));
   }
   std::string Expanded() {
