@@ -9,6 +9,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "game/sequences/board_art.h"
 #include "game/sequences/end_level_button.h"
 #include "game/sequences/end_level_canvas.h"
 #include "game/sequences/end_level_motion.h"
@@ -119,6 +120,97 @@ void BuildPuff(GameObject& root) {
          0.4f, 0.12f + 0.08f * static_cast<float>(i));
 }
 
+// Per stage: the stage's own character and collectables celebrate, joined by a themed extra
+// (confetti, rising bubbles, falling leaves or petals); a defeat is the character wobbling
+// under dizzy stars beside a soft themed burst (a splash, a puff of dust, a blob of goo).
+struct StageEnd {
+  const char* extra;  // end picture that flies with the collectables
+  EndLevelMotion::Kind extraKind;
+  float extraAmount;           // how far it travels; negative rises (bubbles)
+  std::array<Color, 3> tints;  // of the extra
+  const char* oops;            // end picture of the defeat's burst
+};
+
+const StageEnd& StageEndOf(int stage) {
+  using K = EndLevelMotion::Kind;
+  static const std::array<StageEnd, 8> kEnds = {{
+      {"confetti_strip",
+       K::Fall,
+       1500,
+       {Color::FromBytes(62, 201, 199), Color::FromBytes(255, 206, 58),
+        Color::FromBytes(255, 122, 107)},
+       "splash"},
+      {"bubble", K::Drizzle, -700, {Color::white(), Color::white(), Color::white()}, "goo"},
+      {"confetti_dot",
+       K::Fall,
+       1500,
+       {Color::FromBytes(226, 93, 78), Color::FromBytes(255, 241, 208),
+        Color::FromBytes(79, 158, 217)},
+       "splash"},
+      {"leaf", K::Fall, 1500, {Color::white(), Color::white(), Color::white()}, "dust"},
+      {"sparkle",
+       K::Fall,
+       1500,
+       {Color::FromBytes(255, 203, 61), Color::white(), Color::FromBytes(255, 203, 61)},
+       "dust"},
+      {"petal", K::Fall, 1500, {Color::white(), Color::white(), Color::white()}, "puff"},
+      {"petal", K::Fall, 1500, {Color::white(), Color::white(), Color::white()}, "splash"},
+      {"bubble", K::Drizzle, -700, {Color::white(), Color::white(), Color::white()}, "bubble"},
+  }};
+  return kEnds[static_cast<std::size_t>(stage)];
+}
+
+void BuildStageVictory(GameObject& root, int stage) {
+  StretchRoot(root);
+  const StageEnd& end = StageEndOf(stage);
+  const std::string collectable = Sequences::BoardSpritePath(stage, "collectable");
+  Transform* t = &root.transform();
+  // The same fixed scatter as the confetti: collectables and the extra, taking turns.
+  for (int i = 0; i < 22; ++i) {
+    const float x = -900 + static_cast<float>((i * 389) % 1800);
+    const float delay = static_cast<float>((i * 7) % 11) * 0.18f;
+    const float duration = 3.2f + static_cast<float>(i % 4) * 0.35f;
+    if (i % 2 == 0) {
+      const float y = 600 + static_cast<float>((i * 137) % 260);
+      Part("Collectable", t, collectable, {x, y}, {90, 90}, EndLevelMotion::Kind::Fall, 1500,
+           duration, delay);
+      continue;
+    }
+    const bool rising = end.extraAmount < 0;
+    const float y = rising ? -620 + static_cast<float>((i * 61) % 200)
+                           : 600 + static_cast<float>((i * 137) % 260);
+    const float size = 50 + static_cast<float>((i * 29) % 30);
+    Part("Extra", t, EndSprite(end.extra), {x, y}, {size, size}, end.extraKind, end.extraAmount,
+         duration, delay, end.tints[static_cast<std::size_t>(i) % end.tints.size()]);
+  }
+  for (int side : {-1, 1}) {
+    Image* big = Part("Prize", t, collectable, {side * 430.f, -60}, {170, 170},
+                      EndLevelMotion::Kind::Twinkle, 0.18f, 1.1f, side > 0 ? 0.3f : 0);
+    Part("Sparkle", &big->transform(), EndSprite("sparkle"), {70, 70}, {60, 60},
+         EndLevelMotion::Kind::Pop, 0, 0.5f, side > 0 ? 0.5f : 0.2f);
+  }
+  Part("Character", t, Sequences::BoardSpritePath(stage, "character"), {0, -60}, {260, 260},
+       EndLevelMotion::Kind::Hop, 60, 0.7f, 0);
+}
+
+void BuildStageDefeat(GameObject& root, int stage) {
+  StretchRoot(root);
+  const StageEnd& end = StageEndOf(stage);
+  Transform* t = &root.transform();
+  Part("Oops", t, EndSprite(end.oops), {0, -150}, {300, 300}, EndLevelMotion::Kind::Pop, 0, 0.45f,
+       0);
+  const std::array<Vector2, 3> bits = {Vector2{-220, -150}, Vector2{220, -140}, Vector2{-170, 20}};
+  for (std::size_t i = 0; i < bits.size(); ++i)
+    Part("SmallOops", t, EndSprite(end.oops), bits[i], {100, 100}, EndLevelMotion::Kind::Pop, 0,
+         0.4f, 0.12f + 0.08f * static_cast<float>(i));
+  Part("Character", t, Sequences::BoardSpritePath(stage, "character"), {0, -70}, {240, 240},
+       EndLevelMotion::Kind::Sway, 24, 0.8f, 0.2f);
+  const std::array<Vector2, 3> dizzy = {Vector2{-90, 90}, Vector2{0, 120}, Vector2{90, 90}};
+  for (std::size_t i = 0; i < dizzy.size(); ++i)
+    Part("DizzyStar", t, EndSprite("dizzy_star"), dizzy[i], {70, 70}, EndLevelMotion::Kind::Twinkle,
+         0.3f, 0.8f, 0.2f + 0.15f * static_cast<float>(i));
+}
+
 struct PanelLook {
   const char* name;
   Color backdrop;
@@ -166,6 +258,13 @@ void RegisterEndLevelAnimations(World& world) {
   world.RegisterTemplate("jumping", BuildJumping);
   world.RegisterTemplate("rain", BuildRain);
   world.RegisterTemplate("puff", BuildPuff);
+  for (int stage = 0; stage < 8; ++stage) {
+    const std::string name(Sequences::StageName(stage));
+    world.RegisterTemplate(name + "_victory",
+                           [stage](GameObject& root) { BuildStageVictory(root, stage); });
+    world.RegisterTemplate(name + "_defeat",
+                           [stage](GameObject& root) { BuildStageDefeat(root, stage); });
+  }
 }
 
 void AddEndLevelCanvas(Transform* sequencesCanvas) {

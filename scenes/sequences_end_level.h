@@ -2,6 +2,8 @@
 // The end-of-level overlay and the tutorial hand of the sequences scene, built on top of the
 // scene's canvas, and the end-of-level animation templates a level file may name:
 //   victory: "confetti", "stars", "jumping"      defeat: "rain", "puff"
+// and for each stage (the board art folders' names) "<stage>_victory" and "<stage>_defeat",
+// e.g. "acuapark_victory", "submarino_defeat", played by the stage's own character.
 namespace engine {
 class Transform;
 class World;

@@ -12,6 +12,7 @@
 #include "game/core/data_manager.h"
 #include "game/core/flow/home_button.h"
 #include "game/sequences/action_area.h"
+#include "game/sequences/board_art.h"
 #include "game/sequences/event_manager.h"
 #include "game/sequences/function_area.h"
 #include "game/sequences/game_manager.h"
@@ -133,7 +134,8 @@ void BuildSequencesScene() {
   Text* category = MakeLabel("LevelCategory", tb, "", 62, {1.f, 0.5f}, {-20, 0}, {470, 110},
                              TextAnchor::MiddleCenter, Color::white());
   Image* collectable =
-      MakeImage("CollectableImage", c, UiSprite("star"), kTopRight, {-210, -30}, {110, 110});
+      MakeImage("CollectableImage", c, Sequences::BoardSpritePath(stage, "collectable"), kTopRight,
+                {-210, -30}, {110, 110});
   collectable->raycastTarget = false;
   Text* counter = MakeLabel("CollectableCounter", c, "0/0", 60, kTopRight, {-30, -30}, {170, 110});
 

@@ -7,6 +7,7 @@
 #include "engine/core/transform.h"
 #include "engine/physics/box_collider_2d.h"
 #include "engine/render/line_renderer.h"
+#include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/sequences/board_art.h"
 #include "game/sequences/bullet.h"
@@ -35,9 +36,10 @@ Vector3 At(Cell c) {
   return {static_cast<float>(c.x), static_cast<float>(c.y), 0};
 }
 
-engine::SpriteRenderer* Picture(GameObject& o, std::string_view sprite, int order = 0) {
+engine::SpriteRenderer* Picture(GameObject& o, std::shared_ptr<engine::Sprite> sprite,
+                                int order = 0) {
   auto* r = o.AddComponent<engine::SpriteRenderer>();
-  r->sprite = BoardSprite(sprite);
+  r->sprite = std::move(sprite);
   r->sortingLayerName = "Default";
   r->sortingOrder = order;
   return r;
@@ -77,16 +79,16 @@ std::string_view PictureOf(ElementType type) {
   return "obstacle";
 }
 
-GameObject* BuildExplosion() {
+GameObject* BuildExplosion(int stage) {
   GameObject* puff = GameObject::Create("Explosion");
-  Picture(*puff, "explosion", kPlayerOrder + 2);
+  Picture(*puff, BoardSprite(stage, "explosion"), kPlayerOrder + 2);
   puff->AddComponent<Explosion>();
   return puff;
 }
 
 }  // namespace
 
-GameObject* BuildElement(const ElementData& element, engine::Transform* parent) {
+GameObject* BuildElement(const ElementData& element, int stage, engine::Transform* parent) {
   const std::string kind(ElementTypeName(element.type));
   GameObject* o = GameObject::Create(
       kind + " " + std::to_string(element.cell.x) + "," + std::to_string(element.cell.y), parent);
@@ -106,7 +108,7 @@ GameObject* BuildElement(const ElementData& element, engine::Transform* parent) 
     case ElementType::enemy: {
       auto* enemy = o->AddComponent<Enemy>();
       enemy->_lifePoints = element.life;
-      enemy->explosion = BuildExplosion;
+      enemy->explosion = [stage] { return BuildExplosion(stage); };
       break;
     }
     case ElementType::enemyArea:
@@ -132,7 +134,7 @@ GameObject* BuildElement(const ElementData& element, engine::Transform* parent) 
       break;
   }
   o->AddComponent<BoardPiece>();
-  Picture(*o, PictureOf(element.type), order);
+  Picture(*o, BoardSprite(stage, PictureOf(element.type)), order);
   Area(*o, kElementArea, areaOn);
   return o;
 }
@@ -140,8 +142,7 @@ GameObject* BuildElement(const ElementData& element, engine::Transform* parent) 
 GameObject* BuildPlayer(const PlayerData& data, int stage, engine::Transform* parent) {
   GameObject* o = GameObject::Create("Player", parent);
   o->transform().SetLocalPosition(At(data.cell));
-  const std::string look = data.look.empty() ? std::string(StageLook(stage)) : data.look;
-  engine::SpriteRenderer* r = Picture(*o, "character_" + look, kPlayerOrder);
+  engine::SpriteRenderer* r = Picture(*o, CharacterSprite(stage, data.look), kPlayerOrder);
   r->flipX = data.mirrored;
   // Off until GO: contacts happen only during a run.
   Area(*o, kPlayerArea, false);
@@ -153,16 +154,16 @@ GameObject* BuildPlayer(const PlayerData& data, int stage, engine::Transform* pa
   player->rotationJump = data.rotationJump;
   if (data.projectile == Projectile::bullet) {
     const BulletData bullet = data.bullet;
-    player->GO_Bullet = [bullet] { return BuildBullet(bullet); };
+    player->GO_Bullet = [bullet, stage] { return BuildBullet(bullet, stage); };
   } else if (data.projectile == Projectile::tongue) {
-    player->GO_Bullet = BuildTongue;
+    player->GO_Bullet = [stage] { return BuildTongue(stage); };
   }
   return o;
 }
 
-GameObject* BuildBullet(const BulletData& data) {
+GameObject* BuildBullet(const BulletData& data, int stage) {
   GameObject* o = GameObject::Create("Bullet");
-  Picture(*o, "bullet", kPlayerOrder + 1);
+  Picture(*o, BoardSprite(stage, "bullet"), kPlayerOrder + 1);
   o->transform().SetLocalScale({0.5f, 0.5f, 1});
   // The area is given in world units; the object is drawn at half a cell.
   Area(*o, kProjectileArea / 0.5f);
@@ -172,9 +173,11 @@ GameObject* BuildBullet(const BulletData& data) {
   return o;
 }
 
-GameObject* BuildTongue() {
+GameObject* BuildTongue(int stage) {
   GameObject* o = GameObject::Create("Tongue");
-  Picture(*o, "tongue_tip", kPlayerOrder + 1)->transform().SetLocalScale({0.4f, 0.4f, 1});
+  Picture(*o, BoardSprite(stage, "tongue_tip"), kPlayerOrder + 1)
+      ->transform()
+      .SetLocalScale({0.4f, 0.4f, 1});
   Area(*o, kProjectileArea / 0.4f);
   auto* line = o->AddComponent<engine::LineRenderer>();
   line->width = 0.12f;
@@ -208,9 +211,10 @@ Bounds CellBounds(const LevelData& data) {
 
 }  // namespace
 
-void BuildFloor(const LevelData& data, engine::Transform* parent) {
+void BuildFloor(const LevelData& data, int stage, engine::Transform* parent) {
   const Bounds b = CellBounds(data);
   GameObject* floor = GameObject::Create("Floor", parent);
+  const std::shared_ptr<engine::Sprite> tilePicture = BoardSprite(stage, "floor");
   for (int y = b.minY; y <= b.maxY; ++y)
     for (int x = b.minX; x <= b.maxX; ++x) {
       const bool open = std::any_of(data.elements.begin(), data.elements.end(), [&](auto& e) {
@@ -220,7 +224,7 @@ void BuildFloor(const LevelData& data, engine::Transform* parent) {
       if (open) continue;
       GameObject* tile = GameObject::Create("Tile", &floor->transform());
       tile->transform().SetLocalPosition(At({x, y}));
-      Picture(*tile, "floor", kFloorOrder);
+      Picture(*tile, tilePicture, kFloorOrder);
     }
 }
 

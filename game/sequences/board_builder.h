@@ -19,15 +19,16 @@ inline constexpr float kElementArea = 0.8f;
 inline constexpr float kPlayerArea = 0.7f;
 inline constexpr float kProjectileArea = 0.3f;
 
-engine::GameObject* BuildElement(const ElementData& element, engine::Transform* parent);
-// `stage` picks the character when the file names no look.
+// `stage` (0..7) picks the pictures: the stage's own, and its character when the file names
+// no look.
+engine::GameObject* BuildElement(const ElementData& element, int stage, engine::Transform* parent);
 engine::GameObject* BuildPlayer(const PlayerData& player, int stage, engine::Transform* parent);
 // Projectiles, built at the top of the scene.
-engine::GameObject* BuildBullet(const BulletData& bullet);
-engine::GameObject* BuildTongue();
+engine::GameObject* BuildBullet(const BulletData& bullet, int stage);
+engine::GameObject* BuildTongue(int stage);
 // The floor under the board: a tile on every cell of the rectangle that holds the level's
 // cells, except holes and water.
-void BuildFloor(const LevelData& data, engine::Transform* parent);
+void BuildFloor(const LevelData& data, int stage, engine::Transform* parent);
 // Centre of that rectangle (holes reach one cell further down, where the drop lands).
 engine::Vector3 BoardCentre(const LevelData& data);
 

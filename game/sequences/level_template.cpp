@@ -32,10 +32,11 @@ engine::GameObject* InstantiateLevel(const LevelData& data, const std::string& n
   // above the program areas.
   root->transform().SetLocalPosition(-BoardCentre(data));
   engine::Transform* board = &root->transform();
-  BuildFloor(data, board);
-  for (const ElementData& element : data.elements) BuildElement(element, board);
   DataManager* progress = DataManager::current();
-  BuildPlayer(data.player, progress ? progress->GetCurrentTematica() : 0, board);
+  const int stage = progress ? progress->GetCurrentTematica() : 0;
+  BuildFloor(data, stage, board);
+  for (const ElementData& element : data.elements) BuildElement(element, stage, board);
+  BuildPlayer(data.player, stage, board);
   return root;
 }
 

@@ -1,0 +1,105 @@
+// The stages' own victory and defeat animations on the real sequences scene (build index 5):
+// each of "<stage>_victory" and "<stage>_defeat" opens with its panel and plays through
+// without a missing picture or template. With PASITO_SHOT_DIR set, frames of each are written
+// as PNGs.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "engine/core/game_object.h"
+#include "engine/core/log.h"
+#include "engine/core/world.h"
+#include "engine/device/device.h"
+#include "engine/device/fake_device_info.h"
+#include "engine/prefs/player_prefs.h"
+#include "engine/render/display.h"
+#include "engine/render/render_system.h"
+#include "game/core/data_manager.h"
+#include "game/sequences/board_art.h"
+#include "game/sequences/event_manager.h"
+#include "scenes/scene_registry.h"
+
+namespace {
+
+class StageEndAnimations : public ::testing::TestWithParam<int> {
+ protected:
+  void SetUp() override {
+    previousDevice = engine::Device::Replace(std::make_unique<engine::FakeDeviceInfo>());
+    previousPrefs = engine::PlayerPrefs::Replace(nullptr);
+    engine::DisplayOptions options;
+    options.width = 1280;
+    options.height = 720;
+    options.headless = true;
+    display = std::make_unique<engine::Display>(options);
+    ASSERT_TRUE(display->ok()) << display->error();
+    scenes::RegisterAllScenes(world);
+  }
+  void TearDown() override {
+    display.reset();
+    engine::Device::Replace(std::move(previousDevice));
+    engine::PlayerPrefs::Replace(std::move(previousPrefs));
+  }
+
+  void Open(int stage) {
+    engine::PlayerPrefs::SetInt(DataManager::CURRENT_CATEGORY, 1);
+    engine::PlayerPrefs::SetInt(DataManager::CURRENT_TEMATICA, stage);
+    engine::PlayerPrefs::SetInt(DataManager::CURRENT_LEVEL, 0);
+    ASSERT_TRUE(world.LoadSceneNow(5));
+    world.RunFrames(3);
+  }
+  bool Active(const std::string& path) {
+    engine::GameObject* o = world.FindByPath(path, true);
+    return o && o->activeInHierarchy();
+  }
+  // Plays `seconds`, keeping a few frames when PASITO_SHOT_DIR asks for them.
+  void Play(const std::string& name, double seconds) {
+    const char* dir = std::getenv("PASITO_SHOT_DIR");
+    for (double t : {0.3, 1.0, seconds}) {
+      world.RunFor(t - (t == 0.3 ? 0 : (t == 1.0 ? 0.3 : 1.0)));
+      if (!dir || !*dir) continue;
+      std::filesystem::create_directories(dir);
+      EXPECT_TRUE(world.System<engine::RenderSystem>().SaveScreenshot(
+          std::string(dir) + "/" + name + "_" + std::to_string(static_cast<int>(t * 10)) + ".png"));
+    }
+  }
+  Sequences::EventManager& hub() { return *Sequences::EventManager::current(); }
+
+  std::unique_ptr<engine::DeviceInfo> previousDevice;
+  std::unique_ptr<engine::PreferenceStore> previousPrefs;
+  engine::World world;
+  std::unique_ptr<engine::Display> display;
+};
+
+TEST_P(StageEndAnimations, VictoryAndDefeatPlayThroughWithNothingMissing) {
+  const int stage = GetParam();
+  const std::string name(Sequences::StageName(stage));
+  Open(stage);
+  ASSERT_TRUE(world.HasTemplate(name + "_victory"));
+  ASSERT_TRUE(world.HasTemplate(name + "_defeat"));
+
+  engine::log::LogCapture log;
+  hub().SetAnimations.Raise(name + "_victory", name + "_defeat");
+  hub().GoalReach.Raise();
+  Play(name + "_victory", 2.5);
+  EXPECT_TRUE(Active("Canvas/EndLevel/VictoryPanel/" + name + "_victory"));
+
+  hub().LoadLevel.Raise();
+  hub().SetAnimations.Raise(name + "_victory", name + "_defeat");
+  hub().PlayerDeath.Raise();
+  Play(name + "_defeat", 2.0);
+  EXPECT_TRUE(Active("Canvas/EndLevel/DefeatPanel/" + name + "_defeat"));
+
+  for (const std::string& line : log.lines())
+    for (const char* fault : {"not found", "No template", "no animation template", "Cannot"})
+      EXPECT_EQ(line.find(fault), std::string::npos) << line;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryStage, StageEndAnimations, ::testing::Range(0, 8),
+                         [](const auto& info) {
+                           return std::string(Sequences::StageName(info.param));
+                         });
+
+}  // namespace
