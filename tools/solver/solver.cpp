@@ -5,6 +5,7 @@
 #include <unordered_set>
 
 #include "game/sequences/program_expansion.h"
+#include "tools/solver/palette_actions.h"
 
 namespace SequencesModel {
 
@@ -16,19 +17,6 @@ using Sequences::Program;
 using Sequences::ProgramItem;
 
 namespace {
-
-std::vector<ActionType> PaletteActions(const Sequences::PaletteData& palette) {
-  std::vector<ActionType> actions;
-  if (palette.left) actions.push_back(ActionType::goLeft);
-  if (palette.right) actions.push_back(ActionType::goRight);
-  if (palette.up) actions.push_back(ActionType::goUp);
-  if (palette.down) actions.push_back(ActionType::goDown);
-  for (ActionType action : palette.actions) {
-    if (std::find(actions.begin(), actions.end(), action) == actions.end())
-      actions.push_back(action);
-  }
-  return actions;
-}
 
 // The main program searched breadth-first by slots over board states, for one function body.
 class MainSearch {
@@ -47,6 +35,7 @@ class MainSearch {
     layers_.assign(1, {});
     seen_.clear();
     Node root{model_.Start(), {}};
+    model_.Settle(root.state);
     if (root.state.status != RunStatus::running) return {};
     seen_.insert(root.state.Key());
     layers_[0].push_back(std::move(root));
@@ -77,6 +66,8 @@ class MainSearch {
   }
 
   void Reached(const Node& from, ModelState state, ProgramItem item, int total) {
+    // A contact still due decides the same result on the next step or at the end.
+    model_.Settle(state);
     if (state.status == RunStatus::victory) {
       if (static_cast<int>(wins_.size()) < maxSolutions_) {
         auto items = from.items;
