@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <set>
 #include <unordered_set>
 
 #include "game/sequences/program_expansion.h"
@@ -192,6 +193,10 @@ SearchResult FindShortest(const Sequences::LevelData& level, const SolverOptions
   if (!result.programs.empty()) result.pieces = PieceCount(result.programs.front());
   if (!function) return result;
 
+  // Bodies that play the same actions search the same mains: only the first (the one of
+  // fewest pieces, bodies being tried smallest first) is searched. A body that makes no
+  // step at all, or only one, never beats its call's place taken by that step.
+  std::set<std::vector<ActionType>> tried;
   // A body of one piece never beats that piece in place of its call.
   const int bodyLimit = std::min(options.sizes.function, options.maxPieces - 1);
   for (int bodyPieces = 2; bodyPieces <= bodyLimit; ++bodyPieces) {
@@ -205,6 +210,8 @@ SearchResult FindShortest(const Sequences::LevelData& level, const SolverOptions
           const int bound = result.found() ? result.pieces : options.maxPieces + 1;
           const int limit = std::min(options.sizes.main, bound - 1 - bodyPieces);
           if (limit < 1) return false;
+          auto steps = Sequences::ExpandActions(Program{{FunctionCall{}}, candidate});
+          if (steps.size() < 2 || !tried.insert(std::move(steps)).second) return true;
           MainSearch search(model, alphabet, loops, candidate, options.maxSolutions);
           auto wins = search.Run(limit);
           if (wins.empty()) return true;
