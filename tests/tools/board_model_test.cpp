@@ -1,6 +1,7 @@
 // The board model on hand-made boards, one rule of the character or an element per case.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
 #include "game/sequences/level_file.h"
@@ -160,27 +161,40 @@ TEST(BoardModel, StepsCountLoopsAndCallsExpanded) {
   EXPECT_EQ(run.result, RunResult::exhausted);
 }
 
-TEST(BoardModel, FlagsReadingsTheEngineMightNotShare) {
+TEST(BoardModel, FlagsReadingsTheEngineLeavesToItsContactOrder) {
+  // A deadly element with a collectable: the physics engine's pair order decides.
   EXPECT_NE(
-      Play(R"({"elements":[{"type":"obstacle","cell":[1,0]},{"type":"collectable","cell":[1,0]}]})",
-           "R")
+      Play(
+          R"({"elements":[{"type":"enemyArea","cell":[1,0]},{"type":"collectable","cell":[1,0]}]})",
+          "R")
               .ambiguities &
           kStackedCell,
       0u);
-  EXPECT_NE(
-      Play(R"({"elements":[{"type":"obstacle","cell":[1,1]},{"type":"goal","cell":[2,0]}]})", "J")
-              .ambiguities &
-          kAboveHop,
-      0u);
-  EXPECT_NE(
-      Play(
-          R"({"player":{"projectile":"bullet"},"elements":[{"type":"water","cell":[1,0]},{"type":"obstacle","cell":[2,0]}]})",
-          "S")
-              .ambiguities &
-          kShotOverWaterOrFall,
-      0u);
-  EXPECT_EQ(Play(R"({"elements":[{"type":"goal","cell":[2,0]}]})", "R R").ambiguities,
-            kNoAmbiguity);
+  // An obstacle with a collectable ends alike in any order.
+  EXPECT_EQ(
+      Play(R"({"elements":[{"type":"obstacle","cell":[1,0]},{"type":"collectable","cell":[1,0]}]})",
+           "R")
+          .ambiguities,
+      kNoAmbiguity);
+  // Only a spinning hop may reach the cell above.
+  const char* above =
+      R"({"player":{"rotationJump":%d},"elements":[{"type":"obstacle","cell":[1,1]},{"type":"goal","cell":[2,0]}]})";
+  char spinning[256], plain[256];
+  std::snprintf(spinning, sizeof spinning, above, 1);
+  std::snprintf(plain, sizeof plain, above, 0);
+  EXPECT_NE(Play(spinning, "J").ambiguities & kAboveHop, 0u);
+  EXPECT_EQ(Play(plain, "J").ambiguities, kNoAmbiguity);
+}
+
+TEST(BoardModel, ContactsAtGoAndATonguesCatchCountOnTheNextStep) {
+  const ModelRun start = Play(R"({"elements":[{"type":"enemyArea","cell":[0,0]}]})", "R R");
+  EXPECT_EQ(start.result, RunResult::defeat);
+  EXPECT_EQ(start.steps, 1);
+  EXPECT_EQ(Play(R"({"elements":[{"type":"goal","cell":[0,0]}]})", "").result, RunResult::victory);
+  const char* bug =
+      R"({"player":{"projectile":"tongue"},"elements":[{"type":"bug","cell":[2,0]}]})";
+  EXPECT_EQ(Play(bug, "S R L").steps, 2);
+  EXPECT_EQ(Play(bug, "S").result, RunResult::victory);
 }
 
 }  // namespace

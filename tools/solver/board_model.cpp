@@ -43,6 +43,8 @@ std::string ModelState::Key() const {
   put(position.y);
   key.push_back(static_cast<char>(facing));
   key.push_back(static_cast<char>(status));
+  key.push_back(static_cast<char>(startContact));
+  put(pendingPick);
   for (int value : life) key.push_back(static_cast<char>(value));
   return key;
 }
@@ -62,11 +64,9 @@ ModelState BoardModel::Start() const {
   state.facing = level_.player.mirrored ? -1 : 1;
   for (const auto& element : level_.elements)
     state.life.push_back(element.type == ElementType::enemy ? element.life : 1);
-  // GO enables the character's contact box: whatever shares its start cell is touched then.
-  if (!LiveAt(state, state.position).empty()) {
-    state.ambiguities |= kStartCellElement;
-    TouchCell(state, state.position, false);
-  }
+  // GO enables the character's contact box; the engine reports what shares the start cell
+  // on the next frame, once the first step has begun.
+  state.startContact = !LiveAt(state, state.position).empty();
   return state;
 }
 
@@ -90,12 +90,33 @@ void BoardModel::Pick(ModelState& state, int element) const {
   if (state.picked >= totalCollectables_) state.status = RunStatus::victory;
 }
 
+void BoardModel::Settle(ModelState& state) const {
+  if (state.status != RunStatus::running) return;
+  if (state.startContact) {
+    state.startContact = false;
+    TouchCell(state, state.position, false);
+  }
+  if (state.pendingPick >= 0 && state.status == RunStatus::running) {
+    ++state.picked;
+    state.pendingPick = -1;
+    if (state.picked >= totalCollectables_) state.status = RunStatus::victory;
+  }
+}
+
 BoardModel::Contact BoardModel::TouchCell(ModelState& state, Cell cell, bool jumping) const {
   const auto live = LiveAt(state, cell);
   if (live.size() > 1) {
-    const bool maskedFall = live.size() == 2 && HasLive(state, cell, ElementType::maskHole) &&
-                            HasLive(state, cell, ElementType::fall);
-    if (!maskedFall) state.ambiguities |= kStackedCell;
+    // Obstacles, holes and mask holes act alike in any order; a death against a win or a
+    // pick, or a win against a pick, does not.
+    int deadly = 0, winning = 0, picks = 0;
+    for (int i : live) {
+      const ElementType type = level_.elements[i].type;
+      if (IsEnemy(type) && (!jumping || !level_.player.canJumpEnemies)) ++deadly;
+      if (type == ElementType::goal) ++winning;
+      if (type == ElementType::collectable || type == ElementType::bug) ++picks;
+    }
+    if ((deadly > 0 && winning + picks > 0) || (winning > 0 && picks > 0) || picks > 1)
+      state.ambiguities |= kStackedCell;
   }
   const auto& player = level_.player;
   Contact result = Contact::none;
@@ -153,8 +174,10 @@ void BoardModel::Jump(ModelState& state) const {
   const Cell start = state.position;
   const Cell over{start.x + dir, start.y};
   const Cell landing{start.x + 2 * dir, start.y};
-  for (Cell cell : {start, over, landing}) {
-    if (!LiveAt(state, {cell.x, cell.y + 1}).empty()) state.ambiguities |= kAboveHop;
+  // A hop of 0.2 clears the cells above by 0.05; a spinning box may not.
+  if (level_.player.rotationJump != 0) {
+    for (Cell cell : {start, over, landing})
+      if (!LiveAt(state, {cell.x, cell.y + 1}).empty()) state.ambiguities |= kAboveHop;
   }
   // The whole hop is protected: the landing cell is touched long before the 0.6 s mark.
   Contact contact = TouchCell(state, over, true);
@@ -162,10 +185,6 @@ void BoardModel::Jump(ModelState& state) const {
   if (contact == Contact::blocked) {
     state.seconds += kBlockedMove;
     return;
-  }
-  for (int i : LiveAt(state, landing)) {
-    const ElementType type = level_.elements[i].type;
-    if (IsEnemy(type) || IsObstacle(type)) state.ambiguities |= kProtectedLanding;
   }
   contact = TouchCell(state, landing, true);
   if (contact == Contact::death || contact == Contact::goal) return;
@@ -190,22 +209,16 @@ void BoardModel::ShootBullet(ModelState& state) const {
     bool hit = false;
     for (int i : LiveAt(state, cell)) {
       const ElementType type = level_.elements[i].type;
-      if (type == ElementType::water || type == ElementType::fall) {
-        // Water and falls vanish under anything but the character (and, for water, bugs
-        // and tongues): a bullet fills them.
-        state.ambiguities |= kShotOverWaterOrFall;
-        state.life[i] = 0;
-      }
+      // Water and falls vanish under anything but the character (and, for water, bugs
+      // and tongues): a bullet fills them.
+      if (type == ElementType::water || type == ElementType::fall) state.life[i] = 0;
       if (type == ElementType::enemy) {
         state.life[i] = std::max(0, state.life[i] - level_.player.bullet.damage);
       }
       if (IsObstacle(type)) hit = true;
     }
+    // The leg ends on the target's cell: what lies behind it is never reached.
     if (hit) {
-      const Cell behind{cell.x + dir, cell.y};
-      for (int i : LiveAt(state, behind)) {
-        if (IsObstacle(level_.elements[i].type)) state.ambiguities |= kBehindShotTarget;
-      }
       state.seconds += kDelay + (k + 0.5) * kBulletLeg;
       return;
     }
@@ -216,18 +229,13 @@ void BoardModel::ShootBullet(ModelState& state) const {
 void BoardModel::ShootTongue(ModelState& state) const {
   const int dir = state.facing;
   const int limit = FlightLimit(state);
-  bool crossedFall = false;
   for (int k = 1; k <= limit; ++k) {
     const Cell cell{state.position.x + k * dir, state.position.y};
     int grabbed = -1;
     bool retract = false;
     for (int i : LiveAt(state, cell)) {
       const ElementType type = level_.elements[i].type;
-      if (type == ElementType::fall) {
-        state.ambiguities |= kShotOverWaterOrFall;
-        state.life[i] = 0;
-        crossedFall = true;
-      }
+      if (type == ElementType::fall) state.life[i] = 0;
       // An ore's box is off while nobody digs: the tongue passes it.
       if (type == ElementType::collectable || type == ElementType::bug) {
         if (grabbed < 0) grabbed = i;
@@ -238,8 +246,16 @@ void BoardModel::ShootTongue(ModelState& state) const {
     if (retract) {
       state.seconds += kDelay + 2 * k * kTongueLeg;
       if (grabbed >= 0) {
-        if (crossedFall) state.ambiguities |= kShotOverWaterOrFall;
-        Pick(state, grabbed);
+        // A collectable carried back fills the water it crosses (a bug swims over it).
+        if (level_.elements[grabbed].type == ElementType::collectable) {
+          for (int back = 1; back < k; ++back) {
+            for (int i : LiveAt(state, {state.position.x + back * dir, state.position.y}))
+              if (level_.elements[i].type == ElementType::water) state.life[i] = 0;
+          }
+        }
+        // The catch is put on the character as the step ends: counted on the next frame.
+        state.life[grabbed] = 0;
+        state.pendingPick = grabbed;
       }
       return;
     }
@@ -247,11 +263,17 @@ void BoardModel::ShootTongue(ModelState& state) const {
   state.status = RunStatus::stuck;
 }
 
+void BoardModel::Recoil(ModelState& state) const {
+  // The punch takes the box a quarter cell back, just against the box of the cell behind:
+  // enough for a contact, though obstacles there undo nothing (the motion is over).
+  TouchCell(state, {state.position.x - state.facing, state.position.y}, false);
+}
+
 void BoardModel::Shoot(ModelState& state) const {
   const auto& player = level_.player;
-  if (player.shootReprise &&
-      !LiveAt(state, {state.position.x - state.facing, state.position.y}).empty()) {
-    state.ambiguities |= kRecoilBehind;
+  if (player.shootReprise) {
+    Recoil(state);
+    if (state.status != RunStatus::running) return;
   }
   switch (player.projectile) {
     case Sequences::Projectile::bullet:
@@ -280,6 +302,8 @@ void BoardModel::Grab(ModelState& state) const {
 void BoardModel::Step(ModelState& state, ActionType action) const {
   if (state.status != RunStatus::running) return;
   ++state.steps;
+  Settle(state);
+  if (state.status != RunStatus::running) return;
   switch (action) {
     case ActionType::goLeft:
       Move(state, -1, 0);

@@ -15,17 +15,18 @@ namespace SequencesModel {
 
 enum class RunStatus { running, victory, defeat, stuck };
 
-// Situations in which the model had to choose a reading that the engine's contact areas or
-// collider layers might not share. Reference solutions must meet none of them.
+// Situations in which the engine's outcome hangs on more than the cells: checked against the
+// real engine (docs/content.md), these are the readings that stay open. Reference solutions
+// must meet none of them.
 enum Ambiguity : std::uint32_t {
   kNoAmbiguity = 0,
-  kStackedCell = 1u << 0,  // two live elements in a touched cell (a mask hole over a fall aside)
-  kStartCellElement = 1u << 1,     // a live element on the start cell when GO enables contacts
-  kProtectedLanding = 1u << 2,     // a protected jump lands on an enemy or an obstacle
-  kAboveHop = 1u << 3,             // a live element right above a jump's path
-  kShotOverWaterOrFall = 1u << 4,  // a bullet, tongue or fetched bug crosses water or a fall
-  kBehindShotTarget = 1u << 5,  // a bullet stops with an enemy or obstacle right behind its target
-  kRecoilBehind = 1u << 6,      // a recoiling shot with a live element right behind
+  // A touched cell holds a deadly element together with a goal or a collectable (or a goal
+  // with a collectable): the physics engine reports the contacts in an order set by its
+  // broad-phase tree, not by the file, so death or win (or the count) is not the model's to say.
+  kStackedCell = 1u << 0,
+  // A spinning jump (rotationJump) under a live element: the turning box reaches into the
+  // cell above or not depending on the angle at each moment of the hop.
+  kAboveHop = 1u << 3,
 };
 
 struct ModelState {
@@ -37,6 +38,11 @@ struct ModelState {
   int steps = 0;       // action-list entries executed
   double seconds = 0;  // game time of the steps, approximate (see docs/content.md)
   std::uint32_t ambiguities = kNoAmbiguity;
+  // Contacts the engine reports on the frame after they are made, which is the first frame
+  // of the next step (or the end of the run): what shares the start cell when GO enables the
+  // character's box, and a catch the tongue has put on the character.
+  bool startContact = false;
+  int pendingPick = -1;
 
   // Everything that decides the rest of a run (not steps, time or ambiguities).
   std::string Key() const;
@@ -51,6 +57,9 @@ class BoardModel {
 
   // Carries out one action-list entry; does nothing once the run has a result.
   void Step(ModelState& state, Sequences::ActionType action) const;
+  // Makes the contacts still due (see ModelState): at the end of a run, or wherever only the
+  // result matters and not the step it falls in.
+  void Settle(ModelState& state) const;
 
   int TotalCollectables() const { return totalCollectables_; }
   const Sequences::LevelData& level() const { return level_; }
@@ -63,6 +72,8 @@ class BoardModel {
   // blocked when an obstacle undoes the motion; death and goal end the run.
   Contact TouchCell(ModelState& state, Sequences::Cell cell, bool jumping) const;
   void Pick(ModelState& state, int element) const;
+  // A shot's recoil reaches the cell behind the character.
+  void Recoil(ModelState& state) const;
   void Move(ModelState& state, int dx, int dy) const;
   void Jump(ModelState& state) const;
   void Land(ModelState& state) const;

@@ -38,6 +38,7 @@ ModelRun RunProgram(const BoardModel& model, const Sequences::Program& program) 
     if (state.status != RunStatus::running) break;
     model.Step(state, action);
   }
+  model.Settle(state);
   return {ResultOf(state),           state.steps,      state.seconds, state.picked,
           model.TotalCollectables(), state.ambiguities};
 }

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <functional>
+#include <set>
 #include <unordered_set>
 
 #include "game/sequences/program_expansion.h"
+#include "tools/solver/palette_actions.h"
 
 namespace SequencesModel {
 
@@ -16,19 +18,6 @@ using Sequences::Program;
 using Sequences::ProgramItem;
 
 namespace {
-
-std::vector<ActionType> PaletteActions(const Sequences::PaletteData& palette) {
-  std::vector<ActionType> actions;
-  if (palette.left) actions.push_back(ActionType::goLeft);
-  if (palette.right) actions.push_back(ActionType::goRight);
-  if (palette.up) actions.push_back(ActionType::goUp);
-  if (palette.down) actions.push_back(ActionType::goDown);
-  for (ActionType action : palette.actions) {
-    if (std::find(actions.begin(), actions.end(), action) == actions.end())
-      actions.push_back(action);
-  }
-  return actions;
-}
 
 // The main program searched breadth-first by slots over board states, for one function body.
 class MainSearch {
@@ -47,6 +36,7 @@ class MainSearch {
     layers_.assign(1, {});
     seen_.clear();
     Node root{model_.Start(), {}};
+    model_.Settle(root.state);
     if (root.state.status != RunStatus::running) return {};
     seen_.insert(root.state.Key());
     layers_[0].push_back(std::move(root));
@@ -77,6 +67,8 @@ class MainSearch {
   }
 
   void Reached(const Node& from, ModelState state, ProgramItem item, int total) {
+    // A contact still due decides the same result on the next step or at the end.
+    model_.Settle(state);
     if (state.status == RunStatus::victory) {
       if (static_cast<int>(wins_.size()) < maxSolutions_) {
         auto items = from.items;
@@ -201,6 +193,10 @@ SearchResult FindShortest(const Sequences::LevelData& level, const SolverOptions
   if (!result.programs.empty()) result.pieces = PieceCount(result.programs.front());
   if (!function) return result;
 
+  // Bodies that play the same actions search the same mains: only the first (the one of
+  // fewest pieces, bodies being tried smallest first) is searched. A body that makes no
+  // step at all, or only one, never beats its call's place taken by that step.
+  std::set<std::vector<ActionType>> tried;
   // A body of one piece never beats that piece in place of its call.
   const int bodyLimit = std::min(options.sizes.function, options.maxPieces - 1);
   for (int bodyPieces = 2; bodyPieces <= bodyLimit; ++bodyPieces) {
@@ -214,6 +210,8 @@ SearchResult FindShortest(const Sequences::LevelData& level, const SolverOptions
           const int bound = result.found() ? result.pieces : options.maxPieces + 1;
           const int limit = std::min(options.sizes.main, bound - 1 - bodyPieces);
           if (limit < 1) return false;
+          auto steps = Sequences::ExpandActions(Program{{FunctionCall{}}, candidate});
+          if (steps.size() < 2 || !tried.insert(std::move(steps)).second) return true;
           MainSearch search(model, alphabet, loops, candidate, options.maxSolutions);
           auto wins = search.Run(limit);
           if (wins.empty()) return true;

@@ -1,0 +1,50 @@
+#include "tools/solver/level_checks.h"
+
+#include "tools/solver/solver.h"
+
+namespace SequencesModel {
+
+namespace {
+
+std::optional<Sequences::Program> AnyWin(const Sequences::LevelData& level, SolverOptions options) {
+  options.maxSolutions = 1;
+  auto found = FindShortest(level, options);
+  if (!found.found()) return std::nullopt;
+  return std::move(found.programs.front());
+}
+
+}  // namespace
+
+LevelChecks CheckLevel(const Sequences::LevelData& level, int category) {
+  LevelChecks checks;
+  SolverOptions shortest;
+  if (level.solution) {
+    checks.referencePieces = PieceCount(level.solution->program);
+    checks.reference = RunProgram(level, level.solution->program);
+    // Only a program shorter than a winning reference is news.
+    if (checks.reference.result == RunResult::victory) {
+      shortest.maxPieces = checks.referencePieces - 1;
+      checks.shortest = checks.referencePieces;
+    }
+  }
+  if (shortest.maxPieces >= 1) {
+    if (auto program = AnyWin(level, shortest)) {
+      checks.shortest = PieceCount(*program);
+      checks.shorter = std::move(program);
+    }
+  }
+  if (category == 2 && level.palette.loop) {
+    SolverOptions noLoop;
+    noLoop.loops = false;
+    noLoop.maxPieces = noLoop.sizes.main + noLoop.sizes.function;
+    checks.withoutLoop = AnyWin(level, noLoop);
+  }
+  if (category == 3 && level.palette.function) {
+    SolverOptions noFunction;
+    noFunction.function = false;
+    checks.withoutFunction = AnyWin(level, noFunction);
+  }
+  return checks;
+}
+
+}  // namespace SequencesModel
