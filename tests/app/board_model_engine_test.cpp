@@ -236,6 +236,18 @@ const BoardCase kBoards[] = {
      R"({)" SHOOT
      R"(,"player":{"projectile":"bullet","shootReprise":true},"elements":[{"type":"obstacle","cell":[-1,0]},{"type":"obstacle","cell":[2,0]},{"type":"goal","cell":[0,1]}]})",
      "S U", ""},
+    {"BulletAtANeighbourAlsoHitsTheEnemyBehind",
+     R"({)" SHOOT
+     R"(,"player":{"projectile":"bullet"},"elements":[{"type":"enemy","cell":[1,0]},{"type":"enemy","cell":[2,0]},{"type":"goal","cell":[4,0]}]})",
+     "S R S", ""},
+    {"BulletAtANeighbourObstacleHitsTheEnemyBehind",
+     R"({)" SHOOT
+     R"(,"player":{"projectile":"bullet"},"elements":[{"type":"obstacle","cell":[1,0]},{"type":"enemy","cell":[2,0]},{"type":"goal","cell":[3,0]}]})",
+     "S U R R D R", ""},
+    {"BulletAtANeighbourFillsTheWaterBehind",
+     R"({)" SHOOT
+     R"(,"player":{"projectile":"bullet"},"elements":[{"type":"enemy","cell":[1,0]},{"type":"water","cell":[2,0]},{"type":"goal","cell":[3,0]}]})",
+     "S R R R", ""},
     {"BulletStopsBeforeTheEnemyBehindItsTarget",
      R"({)" SHOOT
      R"(,"player":{"projectile":"bullet"},"elements":[{"type":"enemy","cell":[2,0]},{"type":"enemy","cell":[3,0]},{"type":"goal","cell":[4,0]}]})",

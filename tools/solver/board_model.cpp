@@ -33,25 +33,54 @@ bool IsObstacle(ElementType type) {
 
 }  // namespace
 
-std::string ModelState::Key() const {
-  std::string key;
-  key.reserve(16 + life.size());
-  auto put = [&key](int value) {
-    for (int shift = 0; shift < 32; shift += 8) key.push_back(static_cast<char>(value >> shift));
+namespace {
+
+std::uint64_t CellKey(Cell cell) {
+  return (static_cast<std::uint64_t>(static_cast<std::uint32_t>(cell.x)) << 32) |
+         static_cast<std::uint32_t>(cell.y);
+}
+
+// One step of a 64-bit mix (splitmix64's finaliser) over a running value.
+std::uint64_t Mix(std::uint64_t hash, std::uint64_t value) {
+  hash ^= value + 0x9e3779b97f4a7c15ULL + (hash << 6) + (hash >> 2);
+  hash ^= hash >> 30;
+  hash *= 0xbf58476d1ce4e5b9ULL;
+  hash ^= hash >> 27;
+  hash *= 0x94d049bb133111ebULL;
+  hash ^= hash >> 31;
+  return hash;
+}
+
+}  // namespace
+
+StateFingerprint ModelState::Fingerprint() const {
+  std::uint64_t low = 0x243f6a8885a308d3ULL, high = 0x13198a2e03707344ULL;
+  auto put = [&](std::uint64_t value) {
+    low = Mix(low, value);
+    high = Mix(high, value ^ 0xa4093822299f31d0ULL);
   };
-  put(position.x);
-  put(position.y);
-  key.push_back(static_cast<char>(facing));
-  key.push_back(static_cast<char>(status));
-  key.push_back(static_cast<char>(startContact));
-  put(pendingPick);
-  for (int value : life) key.push_back(static_cast<char>(value));
-  return key;
+  put(CellKey(position));
+  put((static_cast<std::uint64_t>(facing + 2) << 40) | (static_cast<std::uint64_t>(status) << 32) |
+      (static_cast<std::uint64_t>(startContact) << 24) |
+      static_cast<std::uint32_t>(pendingPick + 1));
+  // Eight life values to a word.
+  std::uint64_t word = 0;
+  for (std::size_t i = 0; i < life.size(); ++i) {
+    word = (word << 8) | static_cast<std::uint8_t>(life[i]);
+    if (i % 8 == 7) {
+      put(word);
+      word = 0;
+    }
+  }
+  put(word ^ (static_cast<std::uint64_t>(life.size()) << 56));
+  return {low, high};
 }
 
 BoardModel::BoardModel(const Sequences::LevelData& level) : level_(level) {
   minX_ = maxX_ = level.player.cell.x;
-  for (const auto& element : level_.elements) {
+  for (int i = 0; i < static_cast<int>(level_.elements.size()); ++i) {
+    const auto& element = level_.elements[i];
+    cellElements_[CellKey(element.cell)].push_back(i);
     if (IsCollectable(element.type)) ++totalCollectables_;
     minX_ = std::min(minX_, element.cell.x);
     maxX_ = std::max(maxX_, element.cell.x);
@@ -70,10 +99,12 @@ ModelState BoardModel::Start() const {
   return state;
 }
 
-std::vector<int> BoardModel::LiveAt(const ModelState& state, Cell cell) const {
-  std::vector<int> live;
-  for (int i = 0; i < static_cast<int>(level_.elements.size()); ++i) {
-    if (state.life[i] > 0 && level_.elements[i].cell == cell) live.push_back(i);
+BoardModel::LiveList BoardModel::LiveAt(const ModelState& state, Cell cell) const {
+  LiveList live;
+  const auto found = cellElements_.find(CellKey(cell));
+  if (found == cellElements_.end()) return live;
+  for (int i : found->second) {
+    if (state.life[i] > 0) live.push_back(i);
   }
   return live;
 }
@@ -217,7 +248,18 @@ void BoardModel::ShootBullet(ModelState& state) const {
       }
       if (IsObstacle(type)) hit = true;
     }
-    // The leg ends on the target's cell: what lies behind it is never reached.
+    // The leg ends on the target's cell: what lies behind it is never reached, except when
+    // the target stands right next to the character: the bullet is born with its box already
+    // reaching the next cell but one, so it also fills, or damages, whatever stands there.
+    if (hit && k == 1) {
+      const Cell behind{cell.x + dir, cell.y};
+      for (int i : LiveAt(state, behind)) {
+        const ElementType type = level_.elements[i].type;
+        if (type == ElementType::water || type == ElementType::fall) state.life[i] = 0;
+        if (type == ElementType::enemy)
+          state.life[i] = std::max(0, state.life[i] - level_.player.bullet.damage);
+      }
+    }
     if (hit) {
       state.seconds += kDelay + (k + 0.5) * kBulletLeg;
       return;

@@ -4,8 +4,10 @@
 // the readings where the geometry of the real engine could decide otherwise). One step is one
 // entry of the action list, as the game manager counts them. The board is unbounded: the
 // engine has no walls of its own, only the elements the level places.
+#include <array>
 #include <cstdint>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "game/sequences/action_type.h"
@@ -29,6 +31,17 @@ enum Ambiguity : std::uint32_t {
   kAboveHop = 1u << 3,
 };
 
+struct StateFingerprint {
+  std::uint64_t low = 0, high = 0;
+  friend bool operator==(const StateFingerprint&, const StateFingerprint&) = default;
+};
+
+struct StateFingerprintHash {
+  std::size_t operator()(const StateFingerprint& print) const {
+    return static_cast<std::size_t>(print.low ^ (print.high * 0x9e3779b97f4a7c15ULL));
+  }
+};
+
 struct ModelState {
   Sequences::Cell position;
   int facing = 1;         // 1 right, -1 left
@@ -44,8 +57,10 @@ struct ModelState {
   bool startContact = false;
   int pendingPick = -1;
 
-  // Everything that decides the rest of a run (not steps, time or ambiguities).
-  std::string Key() const;
+  // Everything that decides the rest of a run (not steps, time or ambiguities), folded into
+  // 128 bits: the solver keeps millions of them, and two states that differ share a print
+  // with a chance far below anything a board could show.
+  StateFingerprint Fingerprint() const;
 };
 
 class BoardModel {
@@ -67,7 +82,31 @@ class BoardModel {
  private:
   enum class Contact { none, death, goal, blocked };
 
-  std::vector<int> LiveAt(const ModelState& state, Sequences::Cell cell) const;
+  // The live elements of a cell, in file order. Cells rarely hold more than a couple, so
+  // they sit inline; the board is searched millions of times per level.
+  class LiveList {
+   public:
+    void push_back(int element) {
+      if (count_ < static_cast<int>(inline_.size()) && spill_.empty()) {
+        inline_[count_++] = element;
+        return;
+      }
+      if (spill_.empty()) spill_.assign(inline_.begin(), inline_.begin() + count_);
+      spill_.push_back(element);
+      ++count_;
+    }
+    const int* begin() const { return spill_.empty() ? inline_.data() : spill_.data(); }
+    const int* end() const { return begin() + count_; }
+    bool empty() const { return count_ == 0; }
+    std::size_t size() const { return static_cast<std::size_t>(count_); }
+
+   private:
+    std::array<int, 6> inline_{};
+    std::vector<int> spill_;
+    int count_ = 0;
+  };
+
+  LiveList LiveAt(const ModelState& state, Sequences::Cell cell) const;
   // The character's contact with every live element of `cell`, in file order. Returns
   // blocked when an obstacle undoes the motion; death and goal end the run.
   Contact TouchCell(ModelState& state, Sequences::Cell cell, bool jumping) const;
@@ -86,6 +125,8 @@ class BoardModel {
   int FlightLimit(const ModelState& state) const;
 
   Sequences::LevelData level_;
+  // Element indices by cell, in file order.
+  std::unordered_map<std::uint64_t, std::vector<int>> cellElements_;
   int totalCollectables_ = 0;
   int minX_ = 0, maxX_ = 0;
 };

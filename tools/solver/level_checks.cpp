@@ -21,9 +21,12 @@ LevelChecks CheckLevel(const Sequences::LevelData& level, int category) {
   if (level.solution) {
     checks.referencePieces = PieceCount(level.solution->program);
     checks.reference = RunProgram(level, level.solution->program);
-    // Only a program shorter than a winning reference is news.
+    // Only a program shorter than a winning reference is news. On a functions level every
+    // function body multiplies the search, so there the question is only whether a much
+    // shorter program exists (the exact shortest is `pasito_solve`'s, seconds a level).
     if (checks.reference.result == RunResult::victory) {
-      shortest.maxPieces = checks.referencePieces - 1;
+      const int news = category == 3 ? LevelChecks::kMuchShorter : 1;
+      shortest.maxPieces = checks.referencePieces - news;
       checks.shortest = checks.referencePieces;
     }
   }

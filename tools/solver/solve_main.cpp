@@ -1,6 +1,7 @@
 // pasito_solve FILE...: the solver's verdict on level files, one JSON object per line, for
 // content authors and the level generators. Exits non-zero when a file does not read or its
-// reference solution does not win on the model.
+// reference solution does not win on the model. "checksMs" is the time of the content
+// validator's own checks of the file.
 #include <chrono>
 #include <fstream>
 #include <iostream>
@@ -10,6 +11,7 @@
 
 #include "game/sequences/level_file.h"
 #include "game/sequences/program_text.h"
+#include "tools/solver/level_checks.h"
 #include "tools/solver/solver.h"
 
 int main(int argc, char** argv) {
@@ -34,8 +36,17 @@ int main(int argc, char** argv) {
     const auto verdict = SequencesModel::SolveLevel(read.level);
     const double ms =
         std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - begin).count();
+    // What `pasito validate-content` spends on this level: its checks, by the category the
+    // palette shows.
+    const int category = read.level.palette.function ? 3 : read.level.palette.loop ? 2 : 1;
+    const auto checksBegin = std::chrono::steady_clock::now();
+    SequencesModel::CheckLevel(read.level, category);
+    const double checksMs =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - checksBegin)
+            .count();
     nlohmann::json out;
     out["file"] = path;
+    out["checksMs"] = checksMs;
     out["reference"] = {{"result", SequencesModel::RunResultName(verdict.reference.result)},
                         {"pieces", verdict.referencePieces},
                         {"steps", verdict.reference.steps},

@@ -38,7 +38,7 @@ class MainSearch {
     Node root{model_.Start(), {}};
     model_.Settle(root.state);
     if (root.state.status != RunStatus::running) return {};
-    seen_.insert(root.state.Key());
+    seen_.insert(root.state.Fingerprint());
     layers_[0].push_back(std::move(root));
     for (int total = 1; total <= limit; ++total) {
       layers_.emplace_back();
@@ -78,7 +78,7 @@ class MainSearch {
       return;
     }
     if (state.status != RunStatus::running) return;
-    if (!seen_.insert(state.Key()).second) return;
+    if (!seen_.insert(state.Fingerprint()).second) return;
     auto items = from.items;
     items.push_back(std::move(item));
     layers_[total].push_back({std::move(state), std::move(items)});
@@ -110,7 +110,7 @@ class MainSearch {
                   int length, int total) {
     if (static_cast<int>(body.size()) == length) {
       const ModelState& origin = layers_[cost][n].state;
-      if (state.Key() == origin.Key()) return;  // a body that changes nothing
+      if (state.Fingerprint() == origin.Fingerprint()) return;  // a body that changes nothing
       ModelState repeated = state;
       for (int loops = 2; loops <= Loop::kMaxLoops; ++loops) {
         for (const LoopStep& step : body) Apply(repeated, step);
@@ -138,7 +138,7 @@ class MainSearch {
   std::vector<ActionType> bodySteps_;
   int maxSolutions_;
   std::vector<std::vector<Node>> layers_;
-  std::unordered_set<std::string> seen_;
+  std::unordered_set<StateFingerprint, StateFingerprintHash> seen_;
   std::vector<std::vector<ProgramItem>> wins_;
 };
 

@@ -62,6 +62,26 @@ std::string ProgramText(const Sequences::Program& program) {
   return text;
 }
 
+// Where the validation's time goes, for the summary line: the engine's runs and the
+// solver's searches.
+struct Clocks {
+  double engine = 0, solver = 0;
+};
+Clocks clocks;
+
+template <typename Work>
+auto Timed(double& total, Work&& work) {
+  const auto begin = std::chrono::steady_clock::now();
+  struct Add {
+    double& total;
+    std::chrono::steady_clock::time_point begin;
+    ~Add() {
+      total += std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+    }
+  } add{total, begin};
+  return work();
+}
+
 struct Findings {
   std::vector<std::string> failures, notices;
   void Fail(std::string text) { failures.push_back(std::move(text)); }
@@ -78,7 +98,7 @@ struct Findings {
 // confirm is the model's fault.
 bool Confirmed(const std::string& path, const Sequences::Program& program, const char* what,
                Findings& findings) {
-  const EngineRun run = PlayOnEngine(path, program, 120);
+  const EngineRun run = Timed(clocks.engine, [&] { return PlayOnEngine(path, program, 120); });
   if (run.result == "victory") return true;
   findings.Fail(fmt::format("model mismatch: {} {} wins on the model, the engine says {}{}", what,
                             ProgramText(program), run.result,
@@ -109,7 +129,8 @@ SequencesRow CheckSequencesLevel(int category, const std::string& file, int prev
     return row;
   }
   const std::string path = (engine::Resources::Root() / file).string();
-  row.reference = PlayOnEngine(path, read.level.solution->program);
+  row.reference =
+      Timed(clocks.engine, [&] { return PlayOnEngine(path, read.level.solution->program); });
   if (!row.reference.error.empty()) {
     row.findings.Fail(file + ": " + row.reference.error);
     return row;
@@ -117,7 +138,8 @@ SequencesRow CheckSequencesLevel(int category, const std::string& file, int prev
   if (row.reference.result != "victory")
     row.findings.Fail("the reference ends in " + row.reference.result);
 
-  const SequencesModel::LevelChecks checks = SequencesModel::CheckLevel(read.level, category);
+  const SequencesModel::LevelChecks checks =
+      Timed(clocks.solver, [&] { return SequencesModel::CheckLevel(read.level, category); });
   const SequencesModel::ModelRun& model = checks.reference;
   if (model.ambiguities != SequencesModel::kNoAmbiguity) {
     row.findings.Fail(fmt::format("the reference meets a reading the model leaves open ({:#x})",
@@ -140,8 +162,9 @@ SequencesRow CheckSequencesLevel(int category, const std::string& file, int prev
       Confirmed(path, *checks.withoutFunction, "without the function body", row.findings))
     row.findings.Fail("solvable without the function body: " +
                       ProgramText(*checks.withoutFunction));
-  if (checks.shorter && Confirmed(path, *checks.shorter, "shorter", row.findings) &&
-      checks.muchShorter()) {
+  // A program only a piece or two shorter than the reference is no news: it is not replayed.
+  if (checks.shorter && checks.muchShorter() &&
+      Confirmed(path, *checks.shorter, "shorter", row.findings)) {
     row.findings.Notice(fmt::format("{} wins with {} pieces, the reference takes {}",
                                     ProgramText(*checks.shorter), checks.shortest,
                                     checks.referencePieces));
@@ -187,6 +210,8 @@ int RunValidateContent(const AppOptions& options) {
     }
   }
   std::filesystem::remove_all(data);
+  const double basicSeconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
   // Categories 1 to 3: each level's reference solution played in the real sequences scene,
   // the model's reading of it, and the solver's findings, each confirmed by the engine.
@@ -211,7 +236,10 @@ int RunValidateContent(const AppOptions& options) {
   }
   const double seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  std::printf("%d levels, %d failed, %d notices, %.1f s\n", levels, failures, notices, seconds);
+  std::printf(
+      "%d levels, %d failed, %d notices, %.1f s (basic programming %.1f s, sequences engine "
+      "runs %.1f s, solver %.1f s)\n",
+      levels, failures, notices, seconds, basicSeconds, clocks.engine, clocks.solver);
   return failures == 0 ? 0 : 1;
 }
 
