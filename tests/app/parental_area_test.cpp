@@ -25,40 +25,15 @@
 #include "game/parental/publisher_links.h"
 #include "scenes/persistent_root.h"
 #include "scenes/ui_kit.h"
+#include "tests/app/headless_app_test.h"
 
 using engine::GameObject;
 
 namespace {
 
-class ParentalAreaScene : public ::testing::Test {
+class ParentalAreaScene : public HeadlessAppTest<> {
  protected:
   ScopedCalendarYear year{2025};
-  engine::FakeDeviceInfo* device = nullptr;
-  std::unique_ptr<engine::DeviceInfo> previousDevice;
-  std::unique_ptr<engine::PreferenceStore> previousPrefs;
-  engine::World world;
-  std::unique_ptr<engine::Display> display;
-  std::unique_ptr<engine::PointerDriver> pointer;
-
-  void SetUp() override {
-    auto fake = std::make_unique<engine::FakeDeviceInfo>();
-    device = fake.get();
-    previousDevice = engine::Device::Replace(std::move(fake));
-    previousPrefs = engine::PlayerPrefs::Replace(nullptr);
-    engine::DisplayOptions options;
-    options.width = 1280;
-    options.height = 720;
-    options.headless = true;
-    display = std::make_unique<engine::Display>(options);
-    ASSERT_TRUE(display->ok()) << display->error();
-    pointer = std::make_unique<engine::PointerDriver>(world);
-  }
-  void TearDown() override {
-    pointer.reset();
-    display.reset();
-    engine::Device::Replace(std::move(previousDevice));
-    engine::PlayerPrefs::Replace(std::move(previousPrefs));
-  }
 
   void Build(LanguageCode language) {
     scenes::EnsurePersistentRoot();

@@ -23,30 +23,17 @@
 #include "game/core/data_manager.h"
 #include "game/sequences/event_manager.h"
 #include "scenes/scene_registry.h"
+#include "tests/app/headless_app_test.h"
 
 using engine::GameObject;
 
 namespace {
 
-class SequencesEndLevelScene : public ::testing::Test {
+class SequencesEndLevelScene : public HeadlessAppTest<> {
  protected:
   void SetUp() override {
-    previousDevice = engine::Device::Replace(std::make_unique<engine::FakeDeviceInfo>());
-    previousPrefs = engine::PlayerPrefs::Replace(nullptr);
-    engine::DisplayOptions options;
-    options.width = 1280;
-    options.height = 720;
-    options.headless = true;
-    display = std::make_unique<engine::Display>(options);
-    ASSERT_TRUE(display->ok()) << display->error();
-    pointer = std::make_unique<engine::PointerDriver>(world);
+    HeadlessAppTest::SetUp();
     scenes::RegisterAllScenes(world);
-  }
-  void TearDown() override {
-    pointer.reset();
-    display.reset();
-    engine::Device::Replace(std::move(previousDevice));
-    engine::PlayerPrefs::Replace(std::move(previousPrefs));
   }
 
   void Open(int category, int stage, int level) {
@@ -73,12 +60,6 @@ class SequencesEndLevelScene : public ::testing::Test {
     world.RunFor(seconds - (world.clock().time - from));
     Shot(prefix + "_" + std::to_string(static_cast<int>(seconds * 10)) + ".png");
   }
-
-  std::unique_ptr<engine::DeviceInfo> previousDevice;
-  std::unique_ptr<engine::PreferenceStore> previousPrefs;
-  engine::World world;
-  std::unique_ptr<engine::Display> display;
-  std::unique_ptr<engine::PointerDriver> pointer;
 };
 
 TEST_F(SequencesEndLevelScene, VictoryOpensThePanelAndNextLoadsTheFollowingLevel) {

@@ -21,26 +21,15 @@
 #include "game/sequences/board_art.h"
 #include "game/sequences/event_manager.h"
 #include "scenes/scene_registry.h"
+#include "tests/app/headless_app_test.h"
 
 namespace {
 
-class StageEndAnimations : public ::testing::TestWithParam<int> {
+class StageEndAnimations : public HeadlessAppTest<::testing::TestWithParam<int>> {
  protected:
   void SetUp() override {
-    previousDevice = engine::Device::Replace(std::make_unique<engine::FakeDeviceInfo>());
-    previousPrefs = engine::PlayerPrefs::Replace(nullptr);
-    engine::DisplayOptions options;
-    options.width = 1280;
-    options.height = 720;
-    options.headless = true;
-    display = std::make_unique<engine::Display>(options);
-    ASSERT_TRUE(display->ok()) << display->error();
+    HeadlessAppTest::SetUp();
     scenes::RegisterAllScenes(world);
-  }
-  void TearDown() override {
-    display.reset();
-    engine::Device::Replace(std::move(previousDevice));
-    engine::PlayerPrefs::Replace(std::move(previousPrefs));
   }
 
   void Open(int stage) {
@@ -66,11 +55,6 @@ class StageEndAnimations : public ::testing::TestWithParam<int> {
     }
   }
   Sequences::EventManager& hub() { return *Sequences::EventManager::current(); }
-
-  std::unique_ptr<engine::DeviceInfo> previousDevice;
-  std::unique_ptr<engine::PreferenceStore> previousPrefs;
-  engine::World world;
-  std::unique_ptr<engine::Display> display;
 };
 
 TEST_P(StageEndAnimations, VictoryAndDefeatPlayThroughWithNothingMissing) {

@@ -499,6 +499,8 @@ def make_stage(args, category, stage_index):
                 continue
             if pieces(main) > 8 or pieces(body) > 8:
                 continue  # the areas hold 8 slots each
+            if category == 1 and level == 0 and pieces(main) > 3:
+                continue  # the first level is the gentlest: the tutorial hand plays there
             judged += 1
             if category != 3 and judged > attempts:
                 break

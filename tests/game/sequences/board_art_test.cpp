@@ -3,6 +3,7 @@
 #include "game/sequences/board_art.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -24,9 +25,9 @@ class BoardArtRoot : public ::testing::Test {
  protected:
   void SetUp() override {
     previous = engine::Resources::Root();
-    root =
-        fs::temp_directory_path() /
-        ("pasito_board_art_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    root = fs::temp_directory_path() /
+           // ctest runs each test in a process of its own, side by side: one folder each.
+           ("pasito_board_art_" + std::to_string(::getpid()));
     fs::remove_all(root);
     for (const char* file :
          {"sprites/sequences/stages/mono/floor.svg", "sprites/sequences/stages/mono/character.svg",
