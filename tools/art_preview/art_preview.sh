@@ -8,10 +8,8 @@ here="$(cd "$(dirname "$0")" && pwd)"
 root="$(cd "$here/../.." && pwd)"
 out="${1:-$root/build/art_preview}"
 cell="${2:-160}"
-mkdir -p "$out"
-bin="$out/contact_sheet"
-cc -O1 -Wall -Wextra -o "$bin" "$here/contact_sheet.c" \
-  $(pkg-config --cflags --libs sdl2 SDL2_image SDL2_ttf)
+. "$here/build_contact_sheet.sh"
+build_contact_sheet "$out"
 
 c="$root/content"
 shopt -s nullglob

@@ -8,10 +8,8 @@ here="$(cd "$(dirname "$0")" && pwd)"
 root="$(cd "$here/../.." && pwd)"
 out="${1:-$root/build/art_preview/sequences}"
 cell="${2:-120}"
-mkdir -p "$out"
-bin="$out/contact_sheet"
-cc -O1 -Wall -Wextra -o "$bin" "$root/tools/art_preview/contact_sheet.c" \
-  $(pkg-config --cflags --libs sdl2 SDL2_image SDL2_ttf)
+. "$root/tools/art_preview/build_contact_sheet.sh"
+build_contact_sheet "$out"
 export SDL_VIDEODRIVER="${SDL_VIDEODRIVER:-offscreen}"
 
 elements="character floor goal obstacle collectable enemy enemy_area water fall mask_hole bug ore
