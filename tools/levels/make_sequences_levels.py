@@ -145,23 +145,21 @@ def build_board(stage, tokens):
             if dx:
                 facing = dx
             target = (x + dx, y + dy)
-            if mark == "*":
+            if mark:
+                # The move reaches a cell that gets a collectable ("*") or a slide ("!").
+                kind = "collectable" if mark == "*" else "fall"
                 if target in elements or target in visited:
-                    raise Invalid("collectable on a used cell")
-                elements[target] = ["collectable", 1]
-                consumed.add(target)
-                picks.append(i)
+                    raise Invalid(kind + " on a used cell")
+                elements[target] = [kind, 1]
                 visited.add(target)
                 path.append(target)
-            elif mark == "!":
-                if target in elements or target in visited:
-                    raise Invalid("slide on a used cell")
-                elements[target] = ["fall", 1]
-                visited.add(target)
-                path.append(target)
-                below = (target[0], target[1] - 1)
-                enter(below)
-                target = below
+                if kind == "collectable":
+                    consumed.add(target)
+                    picks.append(i)
+                else:
+                    below = (target[0], target[1] - 1)
+                    enter(below)
+                    target = below
             else:
                 enter(target)
             pos = target
