@@ -73,6 +73,18 @@ struct Rect {
     return p.x >= x && p.x <= x + width && p.y >= y && p.y <= y + height;
   }
   constexpr bool operator==(const Rect&) const = default;
+
+  // The smallest rectangle holding every point (`count` of them, at least one).
+  static Rect Enclosing(const Vector2* points, int count) {
+    float minx = points[0].x, maxx = points[0].x, miny = points[0].y, maxy = points[0].y;
+    for (int i = 1; i < count; ++i) {
+      minx = std::min(minx, points[i].x);
+      maxx = std::max(maxx, points[i].x);
+      miny = std::min(miny, points[i].y);
+      maxy = std::max(maxy, points[i].y);
+    }
+    return {minx, miny, maxx - minx, maxy - miny};
+  }
 };
 
 namespace mathf {

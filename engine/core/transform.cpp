@@ -253,14 +253,8 @@ void RectTransform::GetWorldCorners(Vector3 out[4]) const {
 Rect RectTransform::WorldRect() const {
   Vector3 c[4];
   GetWorldCorners(c);
-  float minx = c[0].x, maxx = c[0].x, miny = c[0].y, maxy = c[0].y;
-  for (const auto& v : c) {
-    minx = std::min(minx, v.x);
-    maxx = std::max(maxx, v.x);
-    miny = std::min(miny, v.y);
-    maxy = std::max(maxy, v.y);
-  }
-  return {minx, miny, maxx - minx, maxy - miny};
+  const Vector2 flat[4] = {{c[0].x, c[0].y}, {c[1].x, c[1].y}, {c[2].x, c[2].y}, {c[3].x, c[3].y}};
+  return Rect::Enclosing(flat, 4);
 }
 
 }  // namespace engine

@@ -41,14 +41,7 @@ Rect SpriteRenderer::bounds() const {
   const Affine2D m = transform().LocalToWorld();
   const Vector2 c[4] = {m.Apply(r.min()), m.Apply({r.x, r.y + r.height}), m.Apply(r.max()),
                         m.Apply({r.x + r.width, r.y})};
-  float minx = c[0].x, maxx = c[0].x, miny = c[0].y, maxy = c[0].y;
-  for (const auto& v : c) {
-    minx = std::min(minx, v.x);
-    maxx = std::max(maxx, v.x);
-    miny = std::min(miny, v.y);
-    maxy = std::max(maxy, v.y);
-  }
-  return {minx, miny, maxx - minx, maxy - miny};
+  return Rect::Enclosing(c, 4);
 }
 
 int SpriteRenderer::sortingLayerOrder() const {

@@ -2,7 +2,6 @@
 
 #include "engine/core/game_object.h"
 #include "game/core/audio/audio_manager.h"
-#include "game/sequences/game_manager.h"
 #include "game/sequences/sequence_area.h"
 #include "game/sequences/slice.h"
 #include "game/sequences/slice_function.h"
@@ -45,10 +44,7 @@ void LoopArea::SliceOverlapping(engine::GameObject* dragged, engine::GameObject*
 
 void LoopArea::RemovingAction(engine::GameObject* area, int index) {
   if (!IsSelf(area) || index < 0 || index >= transform().childCount()) return;
-  GameManager* manager = GameManager::current();
-  engine::GameObject* canvas = manager ? manager->mainCanvas.get() : nullptr;
-  transform().GetChild(index)->SetParent(canvas ? &canvas->transform() : nullptr);
-  ShowSlotAt(_empySlice.get(), index);
+  LiftPieceOut(transform(), index, _empySlice.get());
 }
 
 void LoopArea::ActionClick(engine::GameObject* piece, engine::GameObject* area) {

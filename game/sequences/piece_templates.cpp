@@ -23,13 +23,6 @@ namespace {
 
 constexpr std::string_view kPiecePrefix = "Sequences/Piece/";
 constexpr std::string_view kButtonPrefix = "Sequences/Button/";
-constexpr std::array kActions = {ActionType::goLeft,
-                                 ActionType::goRight,
-                                 ActionType::goUp,
-                                 ActionType::goDown,
-                                 ActionType::jump,
-                                 ActionType::shoot,
-                                 ActionType::grabColllectionable};
 constexpr float kHeaderWidth = 96;
 constexpr float kLoopPadding = 8;
 const engine::Color kCountInk = engine::Color::FromBytes(30, 70, 130);
@@ -201,7 +194,7 @@ engine::GameObject* MakePlaceholderSlot(engine::Transform* parent) {
 
 engine::GameObject* InstantiatePiece(std::string_view name, engine::Transform* parent) {
   std::function<void(engine::GameObject&)> build;
-  for (ActionType action : kActions) {
+  for (ActionType action : kAllActions) {
     if (name == PieceTemplateName(action))
       build = [action](engine::GameObject& root) { BuildAction(root, action); };
     else if (name == ButtonTemplateName(action))

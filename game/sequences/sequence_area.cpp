@@ -26,6 +26,13 @@ void ShowSlotAt(engine::GameObject* slot, int index) {
   slot->SetActive(true);
 }
 
+void LiftPieceOut(engine::Transform& area, int index, engine::GameObject* slot) {
+  GameManager* manager = GameManager::current();
+  engine::GameObject* canvas = manager ? manager->mainCanvas.get() : nullptr;
+  area.GetChild(index)->SetParent(canvas ? &canvas->transform() : nullptr);
+  ShowSlotAt(slot, index);
+}
+
 namespace {
 engine::Routine RebuildAtEndOfFrame(engine::Handle<engine::GameObject> node) {
   co_await engine::EndOfFrame{};
@@ -138,10 +145,7 @@ void SequenceArea::SliceOverlapping(engine::GameObject* dragged, engine::GameObj
 
 void SequenceArea::RemovingAction(engine::GameObject* area, int index) {
   if (!IsSelf(area) || index < 0 || index >= transform().childCount()) return;
-  GameManager* manager = GameManager::current();
-  engine::GameObject* canvas = manager ? manager->mainCanvas.get() : nullptr;
-  transform().GetChild(index)->SetParent(canvas ? &canvas->transform() : nullptr);
-  ShowSlotAt(_empySlice.get(), index);
+  LiftPieceOut(transform(), index, _empySlice.get());
 }
 
 void SequenceArea::PointerEnterLoopArea(engine::GameObject* area) {

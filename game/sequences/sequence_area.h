@@ -69,6 +69,9 @@ class SequenceArea : public engine::Component,
 void ShowSlot(engine::GameObject* slot, bool shown);
 void MoveSlotToEnd(engine::GameObject* slot);
 void ShowSlotAt(engine::GameObject* slot, int index);
+// A piece being dragged out of an area or loop body: it moves onto the main canvas (so it
+// draws above every area) and the area's slot takes its place.
+void LiftPieceOut(engine::Transform& area, int index, engine::GameObject* slot);
 // Rebuilds `node`'s layout once the current frame has been drawn up to its end.
 void RefreshLayoutAtEndOfFrame(engine::Component& owner, engine::GameObject& node);
 

@@ -6,16 +6,11 @@
 
 #include "game/sequences/level_file.h"
 #include "game/sequences/program_text.h"
+#include "tests/tools/level_from_json.h"
 #include "tools/solver/model_run.h"
 
 namespace SequencesModel {
 namespace {
-
-Sequences::LevelData Level(const std::string& json) {
-  const auto read = Sequences::ParseLevel(json, "case.json");
-  EXPECT_TRUE(read.ok()) << *read.error;
-  return read.level;
-}
 
 ModelRun Play(const std::string& json, const std::string& main, const std::string& function = "") {
   const auto parsed = Sequences::ParseProgram(main, function);

@@ -7,15 +7,10 @@
 
 #include "game/sequences/level_file.h"
 #include "game/sequences/program_text.h"
+#include "tests/tools/level_from_json.h"
 
 namespace SequencesModel {
 namespace {
-
-Sequences::LevelData Level(const std::string& json) {
-  const auto read = Sequences::ParseLevel(json, "case.json");
-  EXPECT_TRUE(read.ok()) << *read.error;
-  return read.level;
-}
 
 TEST(Solver, FindsTheShortestPlainProgram) {
   const auto result = FindShortest(Level(
