@@ -7,6 +7,7 @@
 #include "game/core/flow/map_manager.h"
 #include "game/core/flow/peana.h"
 #include "game/core/global_constant.h"
+#include "game/core/stage_theme.h"
 #include "game/core/texts/set_text.h"
 #include "game/core/texts/text_keys.h"
 #include "scenes/persistent_root.h"
@@ -18,9 +19,6 @@ namespace scenes {
 using namespace engine;
 
 namespace {
-
-const char* kStageFiles[8] = {"acuapark", "laboratorio", "barcopirata", "mono",
-                              "topo",     "ninja",       "rana",        "submarino"};
 
 // The map template of one category: the snapping view with the eight stage panels.
 void BuildCategoryMap(GameObject& root, int category) {
@@ -49,7 +47,7 @@ void BuildCategoryMap(GameObject& root, int category) {
     plate->SetSprite(UiSprite("popup_panel"));
     plate->color = Color::Lerp(tint, Color::white(), 0.75f);
     auto* button = panel->gameObject().AddComponent<Button>();
-    MakeImage("Picture", panel, "sprites/stages/" + std::string(kStageFiles[stage]) + ".svg", kTop,
+    MakeImage("Picture", panel, "sprites/stages/" + std::string(StageTheme(stage)) + ".svg", kTop,
               {0, -30}, {500, 500})
         ->raycastTarget = false;
     Text* name = MakeLabel("Name", panel, "", 52, kBottom, {0, 120}, {560, 80});

@@ -9,6 +9,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "game/core/stage_theme.h"
 #include "game/sequences/board_art.h"
 #include "game/sequences/end_level_button.h"
 #include "game/sequences/end_level_canvas.h"
@@ -259,7 +260,7 @@ void RegisterEndLevelAnimations(World& world) {
   world.RegisterTemplate("rain", BuildRain);
   world.RegisterTemplate("puff", BuildPuff);
   for (int stage = 0; stage < 8; ++stage) {
-    const std::string name(Sequences::StageName(stage));
+    const std::string name(StageTheme(stage));
     world.RegisterTemplate(name + "_victory",
                            [stage](GameObject& root) { BuildStageVictory(root, stage); });
     world.RegisterTemplate(name + "_defeat",

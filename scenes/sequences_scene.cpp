@@ -11,6 +11,7 @@
 #include "engine/render/ui/layout_group.h"
 #include "game/core/data_manager.h"
 #include "game/core/flow/home_button.h"
+#include "game/core/stage_theme.h"
 #include "game/sequences/action_area.h"
 #include "game/sequences/board_art.h"
 #include "game/sequences/event_manager.h"
@@ -94,9 +95,7 @@ void BuildSequencesScene() {
 
   DataManager* data = DataManager::current();
   const int stage = data ? data->GetCurrentTematica() : 0;
-  static const char* kStages[] = {"acuapark", "laboratorio", "barcopirata", "mono",
-                                  "topo",     "ninja",       "rana",        "submarino"};
-  const std::string stageName = kStages[stage >= 0 && stage < 8 ? stage : 0];
+  const std::string stageName(StageTheme(stage));
 
   GameObject* canvas = MakeCanvas("Canvas");
   Transform* c = &canvas->transform();

@@ -7,18 +7,17 @@
 
 #include "engine/render/sprite.h"
 #include "engine/resources/resources.h"
+#include "game/core/stage_theme.h"
 
 namespace Sequences {
 
 namespace {
 
-constexpr std::array<std::string_view, 8> kStages = {
-    "acuapark", "laboratorio", "barcopirata", "mono", "topo", "ninja", "rana", "submarino"};
 constexpr std::array<std::string_view, 8> kLooks = {"swimmer", "scientist", "pirate", "monkey",
                                                     "mole",    "ninja",     "frog",   "submarine"};
 
 int InRange(int stage) {
-  return stage >= 0 && stage < static_cast<int>(kStages.size()) ? stage : 0;
+  return stage >= 0 && stage < static_cast<int>(kStageThemes.size()) ? stage : 0;
 }
 
 // Which folder serves a picture, remembered so a board of forty tiles (and every headless
@@ -35,10 +34,6 @@ PathChoices& Choices() {
 }
 
 }  // namespace
-
-std::string_view StageName(int stage) {
-  return kStages[static_cast<std::size_t>(InRange(stage))];
-}
 
 std::string_view StageLook(int stage) {
   return kLooks[static_cast<std::size_t>(InRange(stage))];
@@ -58,7 +53,7 @@ std::string BoardSpritePath(int stage, std::string_view name) {
     std::lock_guard lock(choices.mutex);
     if (auto it = choices.chosen.find(key); it != choices.chosen.end()) return it->second;
   }
-  std::string own = "sprites/sequences/stages/" + std::string(StageName(stage)) + "/" +
+  std::string own = "sprites/sequences/stages/" + std::string(StageTheme(stage)) + "/" +
                     std::string(name) + ".svg";
   std::string path = engine::Resources::Exists(own)
                          ? std::move(own)

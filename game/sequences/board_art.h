@@ -13,9 +13,6 @@ class Sprite;
 
 namespace Sequences {
 
-// The folder name of each stage (0..7): "acuapark", "laboratorio", "barcopirata", "mono",
-// "topo", "ninja", "rana", "submarino"; out of range gives the first.
-std::string_view StageName(int stage);
 // The character of each stage: "swimmer", "scientist", "pirate", "monkey", "mole", "ninja",
 // "frog", "submarine"; out of range gives the first.
 std::string_view StageLook(int stage);

@@ -18,6 +18,7 @@
 #include "engine/render/display.h"
 #include "engine/render/render_system.h"
 #include "game/core/data_manager.h"
+#include "game/core/stage_theme.h"
 #include "game/sequences/board_art.h"
 #include "game/sequences/event_manager.h"
 #include "scenes/scene_registry.h"
@@ -59,7 +60,7 @@ class StageEndAnimations : public HeadlessAppTest<::testing::TestWithParam<int>>
 
 TEST_P(StageEndAnimations, VictoryAndDefeatPlayThroughWithNothingMissing) {
   const int stage = GetParam();
-  const std::string name(Sequences::StageName(stage));
+  const std::string name(StageTheme(stage));
   Open(stage);
   ASSERT_TRUE(world.HasTemplate(name + "_victory"));
   ASSERT_TRUE(world.HasTemplate(name + "_defeat"));
@@ -82,8 +83,6 @@ TEST_P(StageEndAnimations, VictoryAndDefeatPlayThroughWithNothingMissing) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryStage, StageEndAnimations, ::testing::Range(0, 8),
-                         [](const auto& info) {
-                           return std::string(Sequences::StageName(info.param));
-                         });
+                         [](const auto& info) { return std::string(StageTheme(info.param)); });
 
 }  // namespace

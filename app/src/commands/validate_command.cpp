@@ -72,14 +72,9 @@ Clocks clocks;
 template <typename Work>
 auto Timed(double& total, Work&& work) {
   const auto begin = std::chrono::steady_clock::now();
-  struct Add {
-    double& total;
-    std::chrono::steady_clock::time_point begin;
-    ~Add() {
-      total += std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
-    }
-  } add{total, begin};
-  return work();
+  auto result = work();
+  total += std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
+  return result;
 }
 
 struct Findings {

@@ -12,6 +12,7 @@
 #include "engine/core/log.h"
 #include "engine/render/sprite.h"
 #include "engine/resources/resources.h"
+#include "game/core/stage_theme.h"
 
 namespace {
 
@@ -88,8 +89,7 @@ TEST_F(BoardArtRoot, MovingTheContentRootAsksAgain) {
 TEST(BoardArt, EveryStageFolderHoldsEveryPictureAndEachLoads) {
   engine::log::LogCapture log;
   for (int stage = 0; stage < 8; ++stage) {
-    const std::string folder =
-        "sprites/sequences/stages/" + std::string(Sequences::StageName(stage)) + "/";
+    const std::string folder = "sprites/sequences/stages/" + std::string(StageTheme(stage)) + "/";
     for (const char* name :
          {"character", "floor", "goal", "obstacle", "collectable", "enemy", "enemy_area", "water",
           "fall", "mask_hole", "bug", "ore", "bullet", "tongue_tip", "explosion"}) {
