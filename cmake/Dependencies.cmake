@@ -1,4 +1,8 @@
 # Every dependency comes from a Debian package (scripts/install-deps.sh).
+if(EMSCRIPTEN)
+  include(cmake/WebDependencies.cmake)
+  return()
+endif()
 find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 find_package(SQLite3 REQUIRED)

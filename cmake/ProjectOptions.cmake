@@ -11,10 +11,29 @@ if(PASITO_SANITIZE)
   target_link_options(pasito_options INTERFACE -fsanitize=address,undefined)
 endif()
 
+# pasito_platform_sources(LIST): a file `name_web.cpp` stands in for `name.cpp` in the web
+# build and is left out of every other build, so a platform difference is one file, never an
+# #ifdef in shared code.
+function(pasito_platform_sources list_var)
+  set(_srcs ${${list_var}})
+  set(_web ${_srcs})
+  list(FILTER _web INCLUDE REGEX "_web\\.cpp$")
+  list(FILTER _srcs EXCLUDE REGEX "_web\\.cpp$")
+  if(EMSCRIPTEN)
+    foreach(_file IN LISTS _web)
+      string(REGEX REPLACE "_web\\.cpp$" ".cpp" _replaced "${_file}")
+      list(REMOVE_ITEM _srcs "${_replaced}")
+    endforeach()
+    list(APPEND _srcs ${_web})
+  endif()
+  set(${list_var} ${_srcs} PARENT_SCOPE)
+endfunction()
+
 # pasito_layer(NAME DIR [DEPS ...]): one static library from every .cpp below DIR.
 # Globbing keeps the list in one place while files are added often.
 function(pasito_layer name dir)
   file(GLOB_RECURSE _srcs CONFIGURE_DEPENDS "${dir}/*.cpp")
+  pasito_platform_sources(_srcs)
   add_library(${name} STATIC ${_srcs})
   target_link_libraries(${name} PUBLIC pasito_options ${ARGN})
 endfunction()

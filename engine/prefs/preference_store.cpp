@@ -228,7 +228,13 @@ bool PreferenceStore::Save() {
   }
   pending_.clear();
   pending_erase_all_ = false;
+  if (after_commit_) after_commit_();
   return true;
+}
+
+void PreferenceStore::SetAfterCommit(std::function<void()> hook) {
+  std::lock_guard lock(mutex_);
+  after_commit_ = std::move(hook);
 }
 
 int PreferenceStore::WritePending() {

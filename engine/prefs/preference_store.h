@@ -7,6 +7,7 @@
 // that cannot be used gives a store that lives in memory for the run. Nothing throws.
 // Safe to call from any thread (one lock), though the game uses it from the main loop.
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -49,6 +50,9 @@ class PreferenceStore {
   // on disk; false for a memory store or when the commit failed (logged, changes kept
   // pending so the next Save retries them).
   bool Save();
+  // Runs after every commit that wrote something (the web page copies the file into the
+  // browser's storage from here). Called under the store's lock: it must not use the store.
+  void SetAfterCommit(std::function<void()> hook);
 
   // False for the in-memory fallback.
   bool persistent() const { return connection_.open(); }
@@ -77,6 +81,7 @@ class PreferenceStore {
   // Unsaved changes by key: a value to write, or nothing for a deletion.
   std::map<std::string, std::optional<Value>, std::less<>> pending_;
   bool pending_erase_all_ = false;
+  std::function<void()> after_commit_;
 };
 
 }  // namespace engine

@@ -45,19 +45,7 @@ int OnProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
   return 0;
 }
 
-bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
-  return text.size() >= prefix.size() &&
-         std::equal(prefix.begin(), prefix.end(), text.begin(), [](char a, char b) {
-           return std::tolower(static_cast<unsigned char>(a)) ==
-                  std::tolower(static_cast<unsigned char>(b));
-         });
-}
-
 }  // namespace
-
-bool IsHttpAddress(std::string_view url) {
-  return StartsWithNoCase(url, "http:") || StartsWithNoCase(url, "https:");
-}
 
 HttpResponse Perform(const HttpRequest& request) {
   HttpResponse response;

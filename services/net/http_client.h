@@ -1,6 +1,7 @@
 #pragma once
-// One blocking HTTP(S) transfer over libcurl, shared by the services that talk to the
-// network. Callers run it on their own worker thread.
+// One blocking HTTP(S) transfer, shared by the services that talk to the network: libcurl on
+// the desktop, the browser's fetch in the web page (http_client_web.cpp). Callers run it on
+// their own worker thread.
 #include <atomic>
 #include <chrono>
 #include <cstddef>

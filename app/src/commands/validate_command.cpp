@@ -1,6 +1,7 @@
 // `pasito validate-content`: plays every shipped level the way a child would, headless, and
 // prints a table; exits non-zero when any level fails.
 #include <fmt/format.h>
+#include <unistd.h>
 
 #include <CLI/CLI.hpp>
 #include <chrono>

@@ -1,7 +1,5 @@
 #include "engine/render/ui/font_library.h"
 
-#include <fontconfig/fontconfig.h>
-
 #include <algorithm>
 #include <map>
 #include <mutex>
@@ -9,6 +7,7 @@
 #include <tuple>
 
 #include "engine/core/log.h"
+#include "engine/render/ui/font_match.h"
 
 namespace engine {
 namespace {
@@ -29,29 +28,6 @@ Fonts& fonts() {
   return f;
 }
 
-std::string Match(const std::string& family, bool bold) {
-  FcConfig* config = FcInitLoadConfigAndFonts();
-  if (!config) return {};
-  FcPattern* pattern = FcPatternCreate();
-  FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(family.c_str()));
-  FcPatternAddInteger(pattern, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);
-  FcPatternAddInteger(pattern, FC_SLANT, FC_SLANT_ROMAN);
-  FcConfigSubstitute(config, pattern, FcMatchPattern);
-  FcDefaultSubstitute(pattern);
-  FcResult result = FcResultNoMatch;
-  FcPattern* match = FcFontMatch(config, pattern, &result);
-  std::string file;
-  if (match) {
-    FcChar8* path = nullptr;
-    if (FcPatternGetString(match, FC_FILE, 0, &path) == FcResultMatch && path)
-      file = reinterpret_cast<const char*>(path);
-    FcPatternDestroy(match);
-  }
-  FcPatternDestroy(pattern);
-  FcConfigDestroy(config);
-  return file;
-}
-
 }  // namespace
 
 std::string FontLibrary::FindFontFile(const std::string& family, bool bold) {
@@ -59,7 +35,7 @@ std::string FontLibrary::FindFontFile(const std::string& family, bool bold) {
   std::lock_guard lock(f.mutex);
   auto key = std::make_pair(family, bold);
   if (auto it = f.files.find(key); it != f.files.end()) return it->second;
-  std::string file = Match(family, bold);
+  std::string file = MatchFontFile(family, bold);
   if (file.empty()) log::Errorf("No font found for '{}'{}", family, bold ? " (bold)" : "");
   f.files[key] = file;
   return file;

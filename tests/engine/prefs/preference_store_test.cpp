@@ -230,6 +230,21 @@ TEST_F(PreferenceStoreTest, ClosingTheStoreSavesWhatIsPending) {
   EXPECT_EQ(OpenStore()->GetInt("SoundActive"), 1);
 }
 
+// The web page copies the file to the browser's storage from this hook: it must run after
+// every commit that wrote something, with the data already in the file, and only then.
+TEST_F(PreferenceStoreTest, TheAfterCommitHookRunsOncePerCommitThatWrote) {
+  auto store = OpenStore();
+  std::vector<int> seen;
+  store->SetAfterCommit([&] { seen.push_back(OpenStore()->GetInt("CurrentLevel", -1)); });
+  EXPECT_TRUE(store->Save());  // nothing pending: nothing written, no hook
+  store->SetInt("CurrentLevel", 4);
+  EXPECT_TRUE(store->Save());
+  EXPECT_TRUE(store->Save());
+  store->DeleteAll();
+  EXPECT_TRUE(store->Save());
+  EXPECT_EQ(seen, (std::vector<int>{4, -1}));
+}
+
 TEST(PlayerPrefs, CallsReachTheStoreInstalledByReplace) {
   testing::TempDirectory dir;
   auto previous = PlayerPrefs::Replace(PreferenceStore::Open(dir.path()));

@@ -1,0 +1,271 @@
+// Plays the built page in Debian's headless Chromium, through the DevTools protocol: waits for
+// the menu, taps to the first sequences level (the first tap by touch, the others by mouse),
+// builds the level's program by dragging palette pieces, presses GO, sees the victory, reloads
+// the page and finds the progress kept. Every step waits on what the page reports (scene,
+// objects, storage flushes), never on a fixed pause; every step saves a screenshot, and a
+// failure saves one more and the page's console.
+//
+//   node scripts/web/browser-test.mjs PAGE-DIR SHOT-DIR
+import { mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { createRequire } from 'node:module';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
+import { startServer } from './serve.mjs';
+
+const require = createRequire(import.meta.url);
+const puppeteer = require('puppeteer-core');
+
+const [pageDir = 'build/web', shotDir = 'build/web-test'] = process.argv.slice(2);
+const CHROMIUM = process.env.PASITO_CHROMIUM ?? '/usr/bin/chromium';
+const STEP_TIMEOUT_MS = 60_000; // generous: a loaded 2-core machine compiles the wasm slowly
+const WIDTH = 1280;
+const HEIGHT = 720;
+
+// The level the test plays and the program that wins it, from the level file itself.
+const CATEGORY = 1; // sequences
+const LEVEL_FILE = 'content/levels/1/0/00.json';
+const PROGRAM = JSON.parse(readFileSync(LEVEL_FILE, 'utf8')).solution.main.split(' ');
+const PALETTE = {
+  L: 'Canvas/Palette/goLeft',
+  R: 'Canvas/Palette/goRight',
+  U: 'Canvas/Palette/goUp',
+  D: 'Canvas/Palette/goDown',
+  J: 'Canvas/Palette/Actions/jump',
+  S: 'Canvas/Palette/Actions/shoot',
+  G: 'Canvas/Palette/Actions/grabColllectionable',
+};
+const PROGRESS_KEY = `category:${CATEGORY},tematica:0,level:0`;
+
+mkdirSync(shotDir, { recursive: true });
+const consoleLines = [];
+let shotCount = 0;
+let page;
+
+function log(text) {
+  console.log(`browser-test: ${text}`);
+}
+
+async function shot(name) {
+  const file = join(shotDir, `${String(++shotCount).padStart(2, '0')}-${name}.png`);
+  await page.screenshot({ path: file });
+  log(`screenshot ${file}`);
+}
+
+// What the page reports, read through the game's own probes (app/web/page_probe.cpp).
+function scene() {
+  return page.evaluate(() => (window.Module?.pasitoRunning ? Module.ccall('pasito_scene', 'string') : ''));
+}
+
+async function locate(path) {
+  return page.evaluate((p) => {
+    if (!window.Module?.pasitoRunning) return { found: false };
+    const out = JSON.parse(Module.ccall('pasito_locate', 'string', ['string'], [p]));
+    // Game screen pixels to the canvas's CSS pixels.
+    const canvas = document.getElementById('canvas');
+    const box = canvas.getBoundingClientRect();
+    if (out.found) {
+      const sx = box.width / out.screenW;
+      const sy = box.height / out.screenH;
+      out.x = box.left + out.x * sx;
+      out.y = box.top + out.y * sy;
+      out.rect = [box.left + out.rect[0] * sx, box.top + out.rect[1] * sy,
+                  box.left + out.rect[2] * sx, box.top + out.rect[3] * sy];
+    }
+    return out;
+  }, path);
+}
+
+async function prefInt(key) {
+  return page.evaluate((k) => Module.ccall('pasito_pref_int', 'number', ['string', 'number'], [k, -1]), key);
+}
+
+// Polls `check` (async, returns a truthy value when done) until it holds or the time runs out.
+async function waitFor(what, check, timeout = STEP_TIMEOUT_MS) {
+  const start = Date.now();
+  for (;;) {
+    const value = await check();
+    if (value) return value;
+    if (Date.now() - start > timeout) throw new Error(`timed out after ${timeout} ms waiting for ${what}`);
+    await new Promise((r) => setTimeout(r, 50));
+  }
+}
+
+const waitScene = (name) => waitFor(`scene ${name}`, async () => (await scene()) === name);
+
+// An object that is active and has held still for a few frames (buttons rise into view).
+async function settled(path) {
+  let last = null;
+  let still = 0;
+  return waitFor(`${path} active and still`, async () => {
+    const at = await locate(path);
+    if (!at.found || !at.active) {
+      still = 0;
+      return null;
+    }
+    if (last && Math.abs(last.x - at.x) < 0.5 && Math.abs(last.y - at.y) < 0.5) still++;
+    else still = 0;
+    last = at;
+    return still >= 5 ? at : null;
+  });
+}
+
+async function tap(path, { touch = false } = {}) {
+  const at = await settled(path);
+  if (touch) await page.touchscreen.tap(at.x, at.y);
+  else await page.mouse.click(at.x, at.y);
+  log(`tapped ${path}${touch ? ' (touch)' : ''} at ${at.x.toFixed(0)},${at.y.toFixed(0)}`);
+}
+
+// Presses on `fromPath`, moves in small steps to (x, y), releases: the pointer events a hand
+// makes, one animation frame apart so the game sees the drag frame by frame.
+async function drag(fromPath, x, y) {
+  const from = await settled(fromPath);
+  await page.mouse.move(from.x, from.y);
+  await page.mouse.down();
+  const steps = 16;
+  for (let i = 1; i <= steps; i++) {
+    await page.mouse.move(from.x + ((x - from.x) * i) / steps, from.y + ((y - from.y) * i) / steps);
+    await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => r())));
+  }
+  await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => r())));
+  await page.mouse.up();
+  log(`dragged ${fromPath} to ${x.toFixed(0)},${y.toFixed(0)}`);
+}
+
+async function openPage(url, label) {
+  const started = Date.now();
+  await page.goto(url, { waitUntil: 'load', timeout: STEP_TIMEOUT_MS });
+  await waitScene('MainMenu');
+  const marks = await page.evaluate(() => {
+    const at = (name) => performance.getEntriesByName(name)[0]?.startTime ?? null;
+    return { firstFrame: at('pasito-first-frame'), firstMenuFrame: at('pasito-first-menu-frame') };
+  });
+  log(`${label}: first frame ${marks.firstFrame?.toFixed(0)} ms, first menu frame ` +
+      `${marks.firstMenuFrame?.toFixed(0)} ms after navigation (menu seen ${Date.now() - started} ms after goto)`);
+  return marks;
+}
+
+async function main() {
+  const { server, url } = await startServer(pageDir, 0);
+  const profile = mkdtempSync(join(tmpdir(), 'pasito-browser-'));
+  const browser = await puppeteer.launch({
+    executablePath: CHROMIUM,
+    headless: true,
+    userDataDir: profile, // one profile for both visits: the reload must find IndexedDB
+    args: ['--no-sandbox', '--disable-gpu-sandbox', '--use-angle=swiftshader',
+           '--enable-unsafe-swiftshader', `--window-size=${WIDTH},${HEIGHT}`, '--lang=en-US'],
+    protocolTimeout: 4 * STEP_TIMEOUT_MS,
+  });
+  const figures = {};
+  try {
+    page = await browser.newPage();
+    await page.setViewport({ width: WIDTH, height: HEIGHT });
+    page.on('console', (m) => consoleLines.push(`[${m.type()}] ${m.text()}`));
+    page.on('pageerror', (e) => consoleLines.push(`[pageerror] ${e.message}`));
+    try {
+      figures.firstVisit = await openPage(url, 'first visit');
+      if (!(await page.evaluate(() => window.crossOriginIsolated))) throw new Error('the page is not cross-origin isolated');
+      await settled('Canvas/Categories/Secuencias');
+      await shot('menu');
+
+      // Menu -> map (by touch), map -> level selector, level selector -> the first level.
+      await tap('Canvas/Categories/Secuencias', { touch: true });
+      await waitScene('Map');
+      await shot('map');
+      const audio = await page.evaluate(() => Module.SDL2?.audioContext?.state ?? 'none');
+      log(`sound after the first tap: ${audio}`);
+      if (audio === 'suspended') throw new Error('the sound did not start on the first tap');
+      await tap(`MainCanvas/Category${CATEGORY}/ScrollSnap/Content/Peana0`);
+      await waitScene('LevelSelector');
+      await shot('level-selector');
+      await tap('Canvas/Grid/LevelButton[0]');
+      await waitScene('Sequences');
+      await settled('Canvas/GO');
+      await shot('level');
+
+      // The program, piece by piece, each dropped at the end of the main area.
+      for (const [i, piece] of PROGRAM.entries()) {
+        const area = await locate('Canvas/MainArea');
+        const before = area.children;
+        const [left, top, right, bottom] = area.rect;
+        await drag(PALETTE[piece], right - (right - left) * 0.08, (top + bottom) / 2);
+        await waitFor(`piece ${i + 1} (${piece}) in the main area`,
+                      async () => (await locate('Canvas/MainArea')).children > before);
+      }
+      await shot('program');
+      const flushesBefore = await page.evaluate(() => Module.pasitoFlushes ?? 0);
+      await tap('Canvas/GO');
+      const frameSamples = [];
+      await waitFor('the victory panel', async () => {
+        frameSamples.push(await page.evaluate(() => JSON.parse(Module.ccall('pasito_frame_times', 'string'))));
+        return (await locate('Canvas/EndLevel/VictoryPanel')).active;
+      }, 2 * STEP_TIMEOUT_MS);
+      figures.midRun = frameSamples[Math.floor(frameSamples.length / 2)];
+      log(`sequences mid-run frame times: ${JSON.stringify(figures.midRun)}`);
+      await settled('Canvas/EndLevel/VictoryPanel/Next');
+      await shot('victory');
+      await waitFor(`${PROGRESS_KEY} stored`, async () => (await prefInt(PROGRESS_KEY)) === 1);
+      // The save reached IndexedDB: a flush after the victory's commit has finished.
+      await waitFor('the progress written to the browser storage', () =>
+        page.evaluate((n) => (Module.pasitoFlushes ?? 0) > n && !Module.pasitoFlushing, flushesBefore));
+
+      // Reload: the progress is read back from the browser's storage.
+      figures.reload = await openPage(url, 'after reload');
+      const kept = await prefInt(PROGRESS_KEY);
+      if (kept !== 1) throw new Error(`after the reload ${PROGRESS_KEY} is ${kept}, expected 1`);
+      // The game asks for a rating from the second start on: that it asks is one more sign
+      // that the first visit's store came back. "Later" closes it.
+      const ratePopup = await waitFor('the rating popup of a second start', async () => {
+        for (const path of ['Canvas/ParentalArea/RatePopup', 'Canvas/RatePopup']) {
+          if ((await locate(path)).active) return path;
+        }
+        return null;
+      });
+      await shot('second-start-rating');
+      await tap(`${ratePopup}/Later`);
+      await waitFor('the rating popup closed', async () => !(await locate(ratePopup)).active);
+      await tap('Canvas/Categories/Secuencias');
+      await waitScene('Map');
+      await tap(`MainCanvas/Category${CATEGORY}/ScrollSnap/Content/Peana0`);
+      await waitScene('LevelSelector');
+      const padlock = await settled('Canvas/Grid/LevelButton[1]');
+      const locked = (await locate('Canvas/Grid/LevelButton[1]/Bloqueo')).active;
+      if (locked) throw new Error('after the reload the second level is still locked');
+      await shot('progress-kept');
+      log(`progress kept after reload (${PROGRESS_KEY} = 1, level 2 open at ${padlock.x.toFixed(0)},${padlock.y.toFixed(0)})`);
+
+      // The canvas follows the window at another shape (4:3).
+      await page.setViewport({ width: 1024, height: 768 });
+      await waitFor('the game laid out for 1024x768', async () => {
+        const at = await locate('Canvas/Grid/LevelButton[0]');
+        return at.found && Math.round(at.screenW) === 1024 && Math.round(at.screenH) === 768;
+      });
+      await settled('Canvas/Grid/LevelButton[0]');
+      await shot('level-selector-4x3');
+      writeFileSync(join(shotDir, 'figures.json'), JSON.stringify(figures, null, 2));
+      log('1 passed, 0 failed');
+    } catch (error) {
+      log(`FAILED: ${error.message}`);
+      try {
+        await shot('failure');
+      } catch {}
+      writeFileSync(join(shotDir, 'console.log'), consoleLines.join('\n') + '\n');
+      log(`the page's console is in ${join(shotDir, 'console.log')}`);
+      process.exitCode = 1;
+      log('0 passed, 1 failed');
+    }
+  } finally {
+    writeFileSync(join(shotDir, 'console.log'), consoleLines.join('\n') + '\n');
+    await browser.close();
+    server.close();
+    rmSync(profile, { recursive: true, force: true });
+  }
+}
+
+// The whole run stops by itself, whatever hangs.
+const watchdog = setTimeout(() => {
+  log('FAILED: the whole test ran past 10 minutes');
+  process.exit(1);
+}, 10 * 60_000);
+watchdog.unref();
+await main();
