@@ -80,7 +80,11 @@ std::variant<AdSettingsDocument, std::string> AdSettingsDocument::Parse(std::str
   }
   if (!doc.is_object()) return std::string("a JSON object is expected, not ") + doc.type_name();
   AdSettingsDocument out;
-  for (const auto& [key, value] : doc.items()) {
+  for (const auto& item : doc.items()) {
+    // Named references, not a structured binding: the lambda below captures them, which
+    // the web build's compiler (clang 14) does not allow for bindings.
+    const std::string& key = item.key();
+    const nlohmann::json& value = item.value();
     auto assignInt = [&](const IntField& f) -> std::string {
       auto n = WholeNumber(value, f.name);
       if (auto* err = std::get_if<std::string>(&n)) return *err;
