@@ -138,9 +138,11 @@ async function openPage(url, label) {
   await waitScene('MainMenu');
   const marks = await page.evaluate(() => {
     const at = (name) => performance.getEntriesByName(name)[0]?.startTime ?? null;
-    return { firstFrame: at('pasito-first-frame'), firstMenuFrame: at('pasito-first-menu-frame') };
+    return { runtimeReady: at('pasito-runtime-ready'), firstFrame: at('pasito-first-frame'),
+             firstMenuFrame: at('pasito-first-menu-frame') };
   });
-  log(`${label}: first frame ${marks.firstFrame?.toFixed(0)} ms, first menu frame ` +
+  log(`${label}: runtime ready ${marks.runtimeReady?.toFixed(0)} ms, first frame ` +
+      `${marks.firstFrame?.toFixed(0)} ms, first menu frame ` +
       `${marks.firstMenuFrame?.toFixed(0)} ms after navigation (menu seen ${Date.now() - started} ms after goto)`);
   return marks;
 }
@@ -169,12 +171,17 @@ async function main() {
       await shot('menu');
 
       // Menu -> map (by touch), map -> level selector, level selector -> the first level.
+      const soundState = () => page.evaluate(() => Module.SDL2?.audioContext?.state ?? 'none');
+      const silent = await soundState();
+      // Headless Chromium lets sound play before any gesture, so this only shows what it did;
+      // a desktop browser keeps the context suspended until the first press (SDL resumes it).
+      log(`sound before the first tap: ${silent}`);
       await tap('Canvas/Categories/Secuencias', { touch: true });
       await waitScene('Map');
       await shot('map');
-      const audio = await page.evaluate(() => Module.SDL2?.audioContext?.state ?? 'none');
+      const audio = await waitFor('the sound running after the first tap',
+                                  async () => ((await soundState()) === 'running' ? 'running' : null));
       log(`sound after the first tap: ${audio}`);
-      if (audio === 'suspended') throw new Error('the sound did not start on the first tap');
       await tap(`MainCanvas/Category${CATEGORY}/ScrollSnap/Content/Peana0`);
       await waitScene('LevelSelector');
       await shot('level-selector');
