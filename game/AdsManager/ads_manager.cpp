@@ -610,6 +610,15 @@ bool AdsManager::IsUsingAdFormat(AdFormat format) const {
   }
 }
 
+bool AdsManager::HasFullScreenIntervalPassed() const {
+  return GameTime() - m_lastTimeFullScreenAdShown > TimeBetweenFullScreenAdShow();
+}
+
+float AdsManager::GameTime() {
+  engine::World* world = engine::World::CurrentOrNull();
+  return world ? static_cast<float>(world->clock().time) : 0.f;
+}
+
 bool AdsManager::IsSDKInitialized() const {
   return m_adsSystem && m_adsSystem->IsSDKInitialized();
 }

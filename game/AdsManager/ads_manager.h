@@ -119,6 +119,11 @@ class AdsManager : public engine::Component {
   void ShowAppOpenAd();
   void SetAppPausedInternally();
   bool IsUsingAdFormat(AdFormat format) const;
+  // The interval rule of interstitials, applied by the back-ends on this clock: strictly
+  // more than TimeBetweenFullScreenAdShow() since the last full-screen ad closed.
+  bool HasFullScreenIntervalPassed() const;
+  // Game time now, the clock of the interval rule and of m_lastTimeFullScreenAdShown.
+  static float GameTime();
 
   // ---- start-up state
   void Initialize();
