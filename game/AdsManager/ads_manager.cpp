@@ -276,6 +276,7 @@ engine::Routine AdsManager::InitializationRoutine() {
   RegisterToEvents();
   SetUpPhases();
   InitializeSDK();
+  engine::log::Infof("AdsManager: ad network {} started", ToString(m_adsSystem->NetworkName()));
 }
 
 void AdsManager::AttachBackend(IAdsSystem* backend) {
