@@ -12,6 +12,7 @@
 #include "engine/device/device.h"
 #include "engine/prefs/player_prefs.h"
 #include "engine/render/render_system.h"
+#include "scenes/persistent_root.h"
 #include "scenes/scene_registry.h"
 
 namespace app {
@@ -36,6 +37,7 @@ GameHost::GameHost(const AppOptions& options, HostOptions host) {
     // Headless runs never open a window or a sound card.
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
+    scenes::PlayNoSound();
   }
   AppOptions own = options;
   if (own.dataDir.empty() && !host.playerStore) {
