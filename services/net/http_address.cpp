@@ -1,4 +1,6 @@
 // The address check shared by every HTTP back-end (curl on the desktop, fetch in the page).
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cctype>
 
@@ -19,6 +21,13 @@ bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
 
 bool IsHttpAddress(std::string_view url) {
   return StartsWithNoCase(url, "http:") || StartsWithNoCase(url, "https:");
+}
+
+HttpResponse BadAddressResponse(std::string_view url) {
+  HttpResponse response;
+  response.outcome = HttpOutcome::BadAddress;
+  response.error = fmt::format("not an http(s) address: '{}'", url);
+  return response;
 }
 
 }  // namespace services::net

@@ -80,12 +80,8 @@ CURLcode RunTransfer(CURL* easy, Transfer& transfer) {
 }  // namespace
 
 HttpResponse Perform(const HttpRequest& request) {
+  if (!IsHttpAddress(request.url)) return BadAddressResponse(request.url);
   HttpResponse response;
-  if (!IsHttpAddress(request.url)) {
-    response.outcome = HttpOutcome::BadAddress;
-    response.error = fmt::format("not an http(s) address: '{}'", request.url);
-    return response;
-  }
   EnsureCurlReady();
   std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), curl_easy_cleanup);
   if (!curl) {

@@ -44,5 +44,7 @@ HttpResponse Perform(const HttpRequest& request);
 
 // True when the address starts with http: or https: (scheme case-insensitive).
 bool IsHttpAddress(std::string_view url);
+// The answer every back-end gives to an address that is not http(s).
+HttpResponse BadAddressResponse(std::string_view url);
 
 }  // namespace services::net

@@ -14,12 +14,8 @@
 namespace services::net {
 
 HttpResponse Perform(const HttpRequest& request) {
+  if (!IsHttpAddress(request.url)) return BadAddressResponse(request.url);
   HttpResponse response;
-  if (!IsHttpAddress(request.url)) {
-    response.outcome = HttpOutcome::BadAddress;
-    response.error = fmt::format("not an http(s) address: '{}'", request.url);
-    return response;
-  }
   if (emscripten_is_main_browser_thread()) {
     response.error =
         fmt::format("{}: the page's main thread cannot wait for a transfer", request.url);
