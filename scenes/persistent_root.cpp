@@ -17,6 +17,7 @@
 #include "game/core/audio/player_prefs_int_prefs.h"
 #include "game/core/data_manager.h"
 #include "game/core/flow/ddol.h"
+#include "scenes/ad_overlay_builder.h"
 
 namespace scenes {
 namespace {
@@ -83,13 +84,17 @@ void EnsurePersistentRoot() {
   if (DDOL::instance()) return;
   engine::World& world = engine::World::Current();
   engine::GameObject* root;
+  engine::GameObject* ads;
   {
     engine::World::ConstructionScope scope(world);
     root = BuildManagers();
+    ads = BuildAdOverlay();
+    world.DontDestroyOnLoad(ads);
   }
   // Awake at once, even inside a scene's construction: the scene's builders read the texts
   // and the stored progress while they build, as if the root had been alive since the splash.
   world.Activate(*root);
+  world.Activate(*ads);
 }
 
 engine::GameObject* BuildManagers() {
