@@ -49,6 +49,12 @@ struct LoadOutcome {
   std::string error;
 };
 
+// The data-processing options an app set for a mediated network, as the simulation saw them.
+struct DataProcessingOptions {
+  std::vector<std::string> options;
+  std::optional<int> country, state;
+};
+
 class AdDevice {
  public:
   // The process-wide device. Reset gives a fresh one (start-up with the document, each test).
@@ -93,6 +99,8 @@ class AdDevice {
   // Screen facts the banner strip is measured with (the overlay keeps them current).
   int screenHeightPx = 720;
   float dpi = 96;
+
+  std::optional<DataProcessingOptions> dataProcessingOptions;
 
   // The next child-safe picture of content/ads/ for a format, in turn.
   std::string NextCreative(SimFormat format);

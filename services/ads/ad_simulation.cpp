@@ -4,6 +4,8 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/core/json_text.h"
+
 namespace services::ads {
 
 std::string_view SimFormatKey(SimFormat format) {
@@ -76,13 +78,12 @@ struct Reader {
 
 AdSimulationResult ParseAdSimulation(std::string_view text, std::string_view source) {
   AdSimulationResult result;
-  json document;
-  try {
-    document = json::parse(text.begin(), text.end());
-  } catch (const json::exception& e) {
-    result.error = std::string(source) + ": not JSON (" + e.what() + ")";
+  engine::json_text::Parsed parsed = engine::json_text::Parse(text);
+  if (!parsed.ok()) {
+    result.error = std::string(source) + ": not JSON (" + parsed.error + ")";
     return result;
   }
+  const json& document = parsed.value;
   if (!document.is_object()) {
     result.error = std::string(source) + ": must be a JSON object";
     return result;
