@@ -3,6 +3,7 @@
 #include "engine/core/world.h"
 #include "engine/render/ui/canvas.h"
 #include "scenes/ui_kit.h"
+#include "game/AdsManager/ads_debugger.h"
 #include "services/ads/ad_overlay.h"
 
 namespace scenes {
@@ -51,6 +52,36 @@ GameObject* BuildAdOverlay() {
   overlay->bannerStrip = &strip->gameObject();
   overlay->bannerCreative = bannerImage;
   return canvas;
+}
+
+void RegisterAdTemplates(World& world) {
+  if (world.HasTemplate("AdsManagerDebugger")) return;
+  world.RegisterTemplate("AdsManagerDebugger", [](GameObject&) {
+    // A canvas must be a scene root: the panel is one of its own, kept across scene loads by
+    // the debugger itself.
+    GameObject* canvas = MakeCanvas("AdsManagerDebugger Panel", kAdCanvasOrder + 1);
+    RectTransform* panel = MakeElement("Log", &canvas->transform(), kTopLeft, {10, -10},
+                                       {760, 620});
+    Image* back = panel->gameObject().AddComponent<Image>();
+    back->color = Color{0, 0, 0, 0.55f};
+    back->raycastTarget = false;
+    Text* log = MakeLabel("Lines", panel, "", 20, kTopLeft, {12, -8}, {736, 540},
+                          TextAnchor::UpperLeft, Color::white(), false);
+    log->resizeTextForBestFit = false;
+    Button* lowMemory = MakeButton("Low Memory", panel, UiSprite("button_wide"), kBottomLeft,
+                                   {12, 10}, {240, 56});
+    MakeLabel("Text", &lowMemory->transform(), "Low memory", 24, kCenter, {}, {220, 50});
+    Button* stall = MakeButton("ANR", panel, UiSprite("button_wide"), kBottomLeft, {268, 10},
+                               {240, 56});
+    MakeLabel("Text", &stall->transform(), "Stall (ANR)", 24, kCenter, {}, {220, 50});
+    auto* debugger = canvas->AddComponent<Vantora::AdsDebugger>();
+    debugger->m_debugTexts = log;
+    debugger->ANRButton = stall;
+    engine::Handle<Vantora::AdsDebugger> handle(debugger);
+    lowMemory->onClick.Subscribe([handle] {
+      if (auto* d = handle.get()) d->ForceLowMemory();
+    });
+  });
 }
 
 }  // namespace scenes

@@ -5,6 +5,7 @@
 #include "engine/core/game_object.h"
 #include "engine/device/device.h"
 #include "game/AdsManager/ads_manager.h"
+#include "game/AdsManager/children_ad_policy.h"
 #include "game/AdsManager/backends/mediated_networks_user_consent.h"
 
 namespace Vantora {
@@ -89,6 +90,7 @@ void AdmobAdsSystem::InitAdsSystem() {
     m_rewardedInterstitialID = Trim(ads->AdmobRewardedInterstitialID());
     m_appOpenAdID = Trim(ads->AdmobAppOpenAdID());
   }
+  if (ads) CheckChildrenAdPolicy(*ads);
   for (AdFormat f : kAllAdFormats) OnAdStateChanged.Raise(f, false);
   InitGoogleMobileAdsSDK();
 }

@@ -6,6 +6,7 @@
 #include "engine/core/world.h"
 #include "engine/device/device.h"
 #include "game/AdsManager/ads_manager.h"
+#include "game/AdsManager/children_ad_policy.h"
 
 namespace Vantora {
 
@@ -59,6 +60,7 @@ void LevelPlayAdsSystem::Initialize() {
     m_bannerPosition = ads->LevelPlayBannerPosition();
     m_bannerSize = ads->LevelPlayBannerSize();
   }
+  if (ads) CheckChildrenAdPolicy(*ads);
   for (AdFormat f : kAllAdFormats) OnAdStateChanged.Raise(f, false);
   InitLevelPlaySDK();
 }
