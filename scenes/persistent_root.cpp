@@ -9,15 +9,19 @@
 #include "engine/core/world.h"
 #include "engine/resources/resources.h"
 #include "game/AdsManager/ads_manager.h"
+#include "game/AdsManager/backends/singular_ad_impression_tracker.h"
 #include "game/analytics/cross_promo_picture.h"
 #include "game/analytics/firebase_manager.h"
 #include "game/analytics/remote_config_manager.h"
+#include "game/analytics/service_settings.h"
 #include "game/core/audio/audio_manager.h"
 #include "game/core/audio/game_clips.h"
 #include "game/core/audio/player_prefs_int_prefs.h"
 #include "game/core/data_manager.h"
 #include "game/core/flow/ddol.h"
 #include "scenes/ad_overlay_builder.h"
+#include "scenes/ad_scene_settings.h"
+#include "services/attribution/attribution.h"
 
 namespace scenes {
 namespace {
@@ -124,7 +128,9 @@ engine::GameObject* BuildManagers() {
   audio->executeAction = clips.executeStep;
   audio->prefs = std::make_shared<PlayerPrefsIntPrefs>();
 
-  root->AddComponent<Vantora::AdsManager>();
+  ApplyAdSceneSettings(*root->AddComponent<Vantora::AdsManager>());
+  root->AddComponent<Vantora::SingularAdImpressionTracker>();
+  services::attribution::Attribution::Start(ServiceSettings::Current().dataDirectory);
   root->AddComponent<FirebaseManager>();
   auto* remote = root->AddComponent<RemoteConfigManager>();
   if (auto picture = CrossPromoPicture::FromResource("config/cross_promo_default.svg")) {

@@ -10,6 +10,7 @@ struct AppOptions {
   std::string language;      // --lang: overrides the system language name ("Spanish")
   std::string remoteConfig;  // --remote-config: file: path or http(s): URL
   std::string adsSim;        // --ads-sim: what the simulated ad networks do
+  bool adsDebug = false;     // --ads-debug: the on-screen ad log
 };
 
 }  // namespace app

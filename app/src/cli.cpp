@@ -7,6 +7,7 @@
 #include "app/src/app_options.h"
 #include "app/src/commands.h"
 #include "engine/core/log.h"
+#include "scenes/ad_scene_settings.h"
 #include "services/ads/ad_device.h"
 
 namespace app {
@@ -24,6 +25,7 @@ int RunCommandLine(int argc, char** argv) {
   cli.add_option("--ads-sim", options.adsSim,
                  "What the simulated ad networks do: fill rates, latencies, errors, seed")
       ->type_name("FILE");
+  cli.add_flag("--ads-debug", options.adsDebug, "Show the on-screen ad log");
 
   std::function<int()> chosen;
   for (const auto& registerCommand : AllCommands()) registerCommand(cli, options, chosen);
@@ -42,6 +44,7 @@ int RunCommandLine(int argc, char** argv) {
     }
     services::ads::AdDevice::Reset(*simulation.simulation);
   }
+  scenes::SetAdsDebugPanel(options.adsDebug);
   if (!chosen) chosen = [&] { return RunGame(options); };
   return chosen();
 }

@@ -19,8 +19,10 @@
 #include "game/AdsManager/ad_phase.h"
 #include "game/AdsManager/ad_settings.h"
 #include "game/AdsManager/ad_unit_ids.h"
+#include "game/AdsManager/backends/admob_ads_system.h"
 #include "game/AdsManager/backends/ads_system.h"
 #include "game/AdsManager/backends/ads_system_factory.h"
+#include "game/AdsManager/backends/level_play_ads_system.h"
 #include "services/ads/consent_service.h"
 
 namespace Vantora {
@@ -158,6 +160,12 @@ class AdsManager : public engine::Component {
   const std::string& AdmobRewardedInterstitialID() const { return m_admobRewardedInterstitialID; }
   const std::string& AdmobAppOpenAdID() const { return m_admobAppOpenAdID; }
   const std::string& LevelPlayAppKey() const { return m_levelPlayAppKey; }
+  AdmobAdsSystem::BannerPosition AdmobBannerPosition() const { return m_admobBannerPosition; }
+  AdmobAdsSystem::BannerSize AdmobBannerSize() const { return m_admobBannerSize; }
+  LevelPlayAdsSystem::BannerPosition LevelPlayBannerPosition() const {
+    return m_levelPlayBannerPosition;
+  }
+  LevelPlayAdsSystem::BannerSize LevelPlayBannerSize() const { return m_levelPlayBannerSize; }
   bool IsUserUnderGDPR() const { return m_userUnderGDPR; }
   bool IsConsentProcessCompleted() const { return m_isConsentProcessCompleted; }
   const Vantora::LocationInfo& LocationInfo() const { return m_locationInfo; }
@@ -182,6 +190,11 @@ class AdsManager : public engine::Component {
   int m_appOpenAdFrequency = 2;
   PlacementIds m_admobIdsAndroid;
   std::string m_androidLevelPlayAppKey;
+  AdmobAdsSystem::BannerPosition m_admobBannerPosition = AdmobAdsSystem::BannerPosition::Bottom;
+  AdmobAdsSystem::BannerSize m_admobBannerSize = AdmobAdsSystem::BannerSize::ADAPTIVE;
+  LevelPlayAdsSystem::BannerPosition m_levelPlayBannerPosition =
+      LevelPlayAdsSystem::BannerPosition::Bottom;
+  LevelPlayAdsSystem::BannerSize m_levelPlayBannerSize = LevelPlayAdsSystem::BannerSize::Smart;
 
   // ---- written by the back-ends
   float m_lastTimeFullScreenAdShown = 0;  // game time of the last full-screen close

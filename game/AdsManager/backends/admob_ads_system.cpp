@@ -5,8 +5,8 @@
 #include "engine/core/game_object.h"
 #include "engine/device/device.h"
 #include "game/AdsManager/ads_manager.h"
-#include "game/AdsManager/children_ad_policy.h"
 #include "game/AdsManager/backends/mediated_networks_user_consent.h"
+#include "game/AdsManager/children_ad_policy.h"
 
 namespace Vantora {
 
@@ -55,17 +55,6 @@ void AdmobAdsSystem::OnMainThread(std::function<void()> work) {
   world_->mainThread().Post([alive = alive_, work = std::move(work)] {
     if (*alive) work();
   });
-}
-
-template <typename... A>
-std::function<void(A...)> AdmobAdsSystem::Handed(std::function<void(A...)> handler) {
-  return [this, alive = alive_, world = world_, handler = std::move(handler)](A... args) {
-    // Runs on the SDK's thread: only the hand-over happens here.
-    if (!world) return;
-    world->mainThread().Post([alive, handler, args...] {
-      if (*alive) handler(args...);
-    });
-  };
 }
 
 // ---------------------------------------------------------------- start-up

@@ -140,4 +140,15 @@ class AdmobAdsSystem : public IAdsSystem,
   std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };
 
+template <typename... A>
+std::function<void(A...)> AdmobAdsSystem::Handed(std::function<void(A...)> handler) {
+  return [alive = alive_, world = world_, handler = std::move(handler)](A... args) {
+    // Runs on the SDK's thread: only the hand-over happens here.
+    if (!world) return;
+    world->mainThread().Post([alive, handler, args...] {
+      if (*alive) handler(args...);
+    });
+  };
+}
+
 }  // namespace Vantora
