@@ -16,18 +16,18 @@ constexpr int kAdCanvasOrder = 32000;
 }  // namespace
 
 GameObject* BuildAdOverlay() {
-  GameObject* canvas = MakeCanvas("Ad Screen", kAdCanvasOrder);
+  GameObject* canvas = MakeCanvas("AdScreen", kAdCanvasOrder);
   auto* overlay = canvas->AddComponent<services::ads::AdOverlay>();
 
   // The full-screen ad: a dark backdrop that takes every tap, the picture (a tap is a click
   // and opens nothing), a "Test ad" mark, the countdown and the close button.
-  RectTransform* panel = MakeStretched("Full Screen Ad", &canvas->transform());
+  RectTransform* panel = MakeStretched("FullScreenAd", &canvas->transform());
   auto* backdrop = panel->gameObject().AddComponent<Image>();
   backdrop->color = Color::FromBytes(24, 28, 52);
   Button* picture = MakeButton("Creative", panel, "", kCenter, {0, -20}, {1500, 900});
   Image* pictureImage = picture->gameObject().GetComponent<Image>();
   pictureImage->preserveAspect = true;
-  MakeLabel("Test Ad Mark", panel, "Test ad", 34, kTopLeft, {30, -20}, {260, 60},
+  MakeLabel("TestAdMark", panel, "Test ad", 34, kTopLeft, {30, -20}, {260, 60},
             TextAnchor::MiddleLeft, Color::FromBytes(255, 214, 102));
   Image* timerBack =
       MakeImage("Countdown", panel, UiSprite("button_round"), kTopRight, {-30, -20}, {110, 110});
@@ -39,7 +39,7 @@ GameObject* BuildAdOverlay() {
   RectTransform* strip = MakeStretched("Banner", &canvas->transform());
   auto* stripBack = strip->gameObject().AddComponent<Image>();
   stripBack->color = Color::FromBytes(255, 250, 235);
-  Button* banner = MakeButton("Banner Creative", strip, "", kCenter, {0, 0}, {0, 0});
+  Button* banner = MakeButton("BannerCreative", strip, "", kCenter, {0, 0}, {0, 0});
   banner->transform().asRectTransform()->Stretch();
   Image* bannerImage = banner->gameObject().GetComponent<Image>();
   bannerImage->preserveAspect = true;

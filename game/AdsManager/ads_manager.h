@@ -146,6 +146,8 @@ class AdsManager : public engine::Component {
   bool TestAds() const { return m_testAds; }
   bool TagForChildDirectedTreatment() const { return m_tagForChildDirectedTreatment; }
   std::optional<AdPhase> CurrentAdPhase() const { return m_currentAdPhase; }
+  // Back-end tests put the manager in a phase without playing through the earlier ones.
+  void SetCurrentAdPhaseForTest(std::optional<AdPhase> phase) { m_currentAdPhase = phase; }
   float TimeBetweenFullScreenAdShow() const { return m_adsInfo.TimeBetweenFullScreenAds; }
   const RemoteConfigStructure& AdsInfo() const { return m_adsInfo; }
   bool UseBanner() const { return m_useBanner; }

@@ -30,6 +30,9 @@ const std::map<std::string, Arity>& Verbs() {
       {"load-scene", {1, 1}},     // build index
       {"ads", {1, 1}},            // "fake": attach the test ad back-end
       {"reward", {0, 0}},         // the fake back-end makes a rewarded ad available
+      {"ad-back", {0, 0}},        // close the full-screen ad now (the back gesture)
+      {"assert-ad", {1, 1}},      // the full-screen ad on screen: rewarded, interstitial... none
+      {"assert-ads-shown", {1, 1}},  // how many full-screen ads were shown in the run
       {"assert-opened", {1, 1}},  // an address the game asked the system to open
       {"log", {1, 1}},            // a note in the output
   };

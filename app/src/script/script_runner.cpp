@@ -15,6 +15,7 @@
 #include "engine/render/ui/text.h"
 #include "game/AdsManager/ads_manager.h"
 #include "game/AdsManager/backends/fake_ads_system.h"
+#include "services/ads/ad_device.h"
 
 namespace app {
 namespace {
@@ -174,6 +175,23 @@ class Runner {
       if (!fake_) throw StepError{"attach the fake ad back-end first (ads fake)"};
       fake_->MakeRewardedAvailable();
       return "a rewarded ad is available";
+    }
+    if (verb == "ad-back") {
+      // The phone's back gesture on a full-screen ad: closes it, countdown or not.
+      if (!services::ads::AdDevice::Get().CloseEarly()) throw StepError{"no ad is on screen"};
+      return "ad closed early";
+    }
+    if (verb == "assert-ad") {
+      const services::ads::FullScreenAd* ad = services::ads::AdDevice::Get().current();
+      const std::string shown = ad ? std::string(services::ads::SimFormatKey(ad->format)) : "none";
+      if (shown != a[0]) throw StepError{"the ad on screen is " + shown + ", expected " + a[0]};
+      return "ad on screen: " + shown;
+    }
+    if (verb == "assert-ads-shown") {
+      const int shown = services::ads::AdDevice::Get().presentedCount();
+      if (shown != static_cast<int>(Number(a[0], "count")))
+        throw StepError{std::to_string(shown) + " full-screen ads were shown, expected " + a[0]};
+      return std::to_string(shown) + " full-screen ads shown";
     }
     if (verb == "log") return a[0];
     if (verb == "assert-opened") {
