@@ -136,15 +136,20 @@ void BannerView::Answer() {
   impression_due_ = true;
   Fire(OnBannerAdLoaded);
   UpdateSlot();
+  ScheduleRefresh();
+}
+
+void BannerView::ScheduleRefresh() {
   std::weak_ptr<BannerView> weak = shared_from_this();
   const std::uint64_t generation = generation_;
-  device.After(kRefreshSeconds, [weak, generation] {
+  AdDevice::Get().After(kRefreshSeconds, [weak, generation] {
     auto self = weak.lock();
     if (!self || self->destroyed_ || self->generation_ != generation) return;
     const LoadOutcome outcome = AdDevice::Get().RollLoad(SimFormat::Banner);
     if (!outcome.filled) {
-      // A failed refresh keeps the old creative on screen.
+      // A failed refresh keeps the old creative on screen and tries again a minute later.
       Fire(self->OnBannerAdLoadFailed, AdError{3, outcome.error});
+      self->ScheduleRefresh();
       return;
     }
     self->Answer();

@@ -120,6 +120,7 @@ class BannerView : public std::enable_shared_from_this<BannerView> {
  private:
   BannerView(std::string adUnitId, AdSize size, AdPosition position);
   void Answer();
+  void ScheduleRefresh();
   void UpdateSlot();
 
   std::string ad_unit_id_;

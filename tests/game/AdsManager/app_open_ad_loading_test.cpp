@@ -17,6 +17,7 @@ struct AppOpenLoadingTest : ad_test::AdBackendFixture {
   ~AppOpenLoadingTest() override { engine::PlayerPrefs::DeleteAll(); }
   // The component as a scene holds it: a cover and the two action lists.
   AppOpenAdLoading* Place() {
+    engine::World::ConstructionScope scope(world());  // as a scene builds it: fields, then hooks
     cover = engine::GameObject::Create("Cover");
     auto* loading = engine::GameObject::Create("Loading")->AddComponent<AppOpenAdLoading>();
     loading->m_loadingGameObject = cover;
@@ -69,6 +70,7 @@ TEST_F(AppOpenLoadingTest, LaterLoadsOfTheSceneInTheSameRunSkipTheCheck) {
 
 TEST_F(AppOpenLoadingTest, ADueStartWhoseAdLoadsDuringTheWaitShowsItAtOnce) {
   ads->m_appOpenAdFrequency = 1;
+  ads->m_useInterstitial = false;  // nothing ahead of the app-open request in the shared slot
   services::ads::AdSimulation sim;
   sim[SimFormat::AppOpen].loadLatency = 1.2;  // after the 0.2 s start-up: at about 1.5 s
   adDevice().SetSimulation(sim);

@@ -43,6 +43,7 @@ class AdBackendFixture : public ::testing::Test {
                               "rewarded",
                               "rewarded-interstitial",
                               "app-open"};
+    Logs();  // every line from the start
   }
   ~AdBackendFixture() override {
     connections_.clear();
@@ -72,10 +73,12 @@ class AdBackendFixture : public ::testing::Test {
   std::vector<std::string>& Logs() {
     if (!logs_) {
       logs_ = std::make_shared<std::vector<std::string>>();
-      connections_.push_back(std::make_unique<engine::ScopedConnection>(
-          engine::ScopedConnection::Connect(
+      connections_.push_back(
+          std::make_unique<engine::ScopedConnection>(engine::ScopedConnection::Connect(
               Vantora::AdsManager::OnLogSent,
-              [l = logs_](const std::string& line, Vantora::AdLogContext) { l->push_back(line); })));
+              [l = logs_](const std::string& line, Vantora::AdLogContext) {
+                l->push_back(line);
+              })));
     }
     return *logs_;
   }

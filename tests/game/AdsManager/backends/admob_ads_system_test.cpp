@@ -37,8 +37,10 @@ TEST_F(AdmobTest, IdsFollowThePhaseAndTestModeUsesThePublishedTestUnitsForEveryP
       {false, AdPhase::NORMAL_CPM, "b-normal", "i-normal"},
       {false, std::nullopt, "b-normal", "i-normal"},
       {true, AdPhase::HIGH_CPM, AdmobAdsSystem::kTestBannerId, AdmobAdsSystem::kTestInterstitialId},
-      {true, AdPhase::MEDIUM_CPM, AdmobAdsSystem::kTestBannerId, AdmobAdsSystem::kTestInterstitialId},
-      {true, AdPhase::NORMAL_CPM, AdmobAdsSystem::kTestBannerId, AdmobAdsSystem::kTestInterstitialId},
+      {true, AdPhase::MEDIUM_CPM, AdmobAdsSystem::kTestBannerId,
+       AdmobAdsSystem::kTestInterstitialId},
+      {true, AdPhase::NORMAL_CPM, AdmobAdsSystem::kTestBannerId,
+       AdmobAdsSystem::kTestInterstitialId},
   };
   for (const auto& c : cases) {
     mobile::MobileAds::ResetForTest();
@@ -199,7 +201,7 @@ TEST_F(AdmobTest, AppOpenAdExpiresFourHoursAfterItLoaded) {
   admob->ShowAppOpenAd();
   EXPECT_TRUE(Logged("AppOpenAd ad not loaded. Show AppOpenAd cancelled"));
   const auto before = Requests(SimFormat::AppOpen).size();
-  Run(1);
+  Run(5);  // the request interval since the last one
   EXPECT_EQ(Requests(SimFormat::AppOpen).size(), before + 1) << "a new one is asked for";
 }
 
@@ -238,7 +240,8 @@ TEST_F(AdmobTest, InterstitialNeedsMoreThanTheIntervalSinceTheLastFullScreenClos
   ASSERT_EQ(now - ads->m_lastTimeFullScreenAdShown, 30.f);
   EXPECT_FALSE(admob->WillInterstitialBeShown());
   admob->ShowInterstitialAd();
-  EXPECT_TRUE(Logged("Max interstitial interval has not been reached. Show interstitial cancelled"));
+  EXPECT_TRUE(
+      Logged("Max interstitial interval has not been reached. Show interstitial cancelled"));
   EXPECT_EQ(adDevice().current(), nullptr);
   world().Step();
   EXPECT_TRUE(admob->WillInterstitialBeShown());
@@ -262,7 +265,8 @@ TEST_F(AdmobTest, RewardedClosedEarlySetsTheClockButPaysNothing) {
   EXPECT_FALSE(world().clock().paused);
   EXPECT_EQ(rewards, 0);
   EXPECT_EQ(closed, 0);
-  EXPECT_FLOAT_EQ(ads->m_lastTimeFullScreenAdShown, shownAt);
+  EXPECT_NEAR(ads->m_lastTimeFullScreenAdShown, shownAt, 0.05)
+      << "the close is handled a frame later";
 
   // Watched to the end: one reward, handled on the main thread.
   Run(6);

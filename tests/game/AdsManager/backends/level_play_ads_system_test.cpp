@@ -27,14 +27,28 @@ TEST_F(LevelPlayTest, StartsChildDirectedWithItsCallbacksInOrder) {
   EXPECT_TRUE(lp::LevelPlay::integrationValidated());
   EXPECT_EQ(lp::LevelPlay::appKey(), "key-1");
   const std::vector<std::string> order = lp::LevelPlay::RegistrationOrder();
-  const std::vector<std::string> expected = {
-      "initialization completed", "impression data ready", "banner loaded", "banner load failed",
-      "banner clicked", "banner screen presented", "banner screen dismissed",
-      "banner left application", "interstitial ready", "interstitial load failed",
-      "interstitial opened", "interstitial clicked", "interstitial show succeeded",
-      "interstitial show failed", "interstitial closed", "rewarded opened", "rewarded closed",
-      "rewarded available", "rewarded unavailable", "rewarded show failed", "rewarded",
-      "rewarded clicked"};
+  const std::vector<std::string> expected = {"initialization completed",
+                                             "impression data ready",
+                                             "banner loaded",
+                                             "banner load failed",
+                                             "banner clicked",
+                                             "banner screen presented",
+                                             "banner screen dismissed",
+                                             "banner left application",
+                                             "interstitial ready",
+                                             "interstitial load failed",
+                                             "interstitial opened",
+                                             "interstitial clicked",
+                                             "interstitial show succeeded",
+                                             "interstitial show failed",
+                                             "interstitial closed",
+                                             "rewarded opened",
+                                             "rewarded closed",
+                                             "rewarded available",
+                                             "rewarded unavailable",
+                                             "rewarded show failed",
+                                             "rewarded",
+                                             "rewarded clicked"};
   EXPECT_EQ(order, expected);
 }
 
@@ -47,10 +61,8 @@ TEST_F(LevelPlayTest, SmartBannerHeightRoundsTheDensityToEven) {
     int points;
   } cases[] = {{S::Smart, 2340, 420, 90},  // 2.625 -> 3: 2340 > 2160
                {S::Smart, 1500, 400, 90},  // 2.5 -> 2 (not 3): 1500 > 1440
-               {S::Smart, 1400, 400, 50},
-               {S::MediumRectangle, 2340, 420, 250},
-               {S::Banner, 2340, 420, 50},
-               {S::Large, 2340, 420, 90}};
+               {S::Smart, 1400, 400, 50},  {S::MediumRectangle, 2340, 420, 250},
+               {S::Banner, 2340, 420, 50}, {S::Large, 2340, 420, 90}};
   for (const auto& c : cases)
     EXPECT_EQ(LevelPlayAdsSystem::GetDP(c.size, c.height, c.dpi), c.points)
         << c.height << " px at " << c.dpi;
