@@ -30,6 +30,7 @@ const std::map<std::string, Arity>& Verbs() {
       {"load-scene", {1, 1}},        // build index
       {"ads", {1, 1}},               // "fake": attach the test ad back-end
       {"reward", {0, 0}},            // the fake back-end makes a rewarded ad available
+      {"ads-fill", {2, 2}},          // ad format, share of loads that fill (0 to 1)
       {"ad-back", {0, 0}},           // close the full-screen ad now (the back gesture)
       {"assert-ad", {1, 1}},         // the full-screen ad on screen: rewarded, interstitial... none
       {"assert-ads-shown", {1, 1}},  // how many full-screen ads were shown in the run

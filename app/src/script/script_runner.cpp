@@ -176,6 +176,23 @@ class Runner {
       fake_->MakeRewardedAvailable();
       return "a rewarded ad is available";
     }
+    if (verb == "ads-fill") {
+      // What share of the loads of one format fill from now on (the --ads-sim fill_rate).
+      services::ads::AdDevice& device = services::ads::AdDevice::Get();
+      services::ads::AdSimulation sim = device.simulation();
+      bool known = false;
+      for (int f = 0; f < services::ads::kSimFormatCount; ++f) {
+        const auto format = static_cast<services::ads::SimFormat>(f);
+        if (services::ads::SimFormatKey(format) != a[0]) continue;
+        const double rate = Number(a[1], "fill rate");
+        if (rate < 0 || rate > 1) throw StepError{"fill rate must be between 0 and 1"};
+        sim[format].fillRate = rate;
+        known = true;
+      }
+      if (!known) throw StepError{"no ad format " + a[0]};
+      device.SetSimulation(sim);
+      return a[0] + " fills " + a[1];
+    }
     if (verb == "ad-back") {
       // The phone's back gesture on a full-screen ad: closes it, countdown or not.
       if (!services::ads::AdDevice::Get().CloseEarly()) throw StepError{"no ad is on screen"};
