@@ -56,7 +56,7 @@ struct TextKeys {
   static constexpr std::array<std::string_view, 5> LANGUAGE_NAMES = {
       "language_en", "language_es", "language_fr", "language_it", "language_pt"};
 
-  static constexpr std::array<std::string_view, 34> LABELS = {
+  static constexpr std::array<std::string_view, 35> LABELS = {
       APP_NAME,
       MENU_TITLE,
       LOADING,
