@@ -5,6 +5,7 @@
 #include "engine/tween/shortcuts.h"
 #include "game/core/data_manager.h"
 #include "game/core/global_constant.h"
+#include "game/core/ui/hand_gestures.h"
 #include "game/sequences/slice_loop.h"
 
 namespace Sequences {
@@ -30,11 +31,7 @@ constexpr int kFunctions = static_cast<int>(GlobalConstant::Category::funciones)
 }  // namespace
 
 engine::Vector3 CentreOf(const GameObject& element) {
-  if (const engine::RectTransform* rt = element.rectTransform()) {
-    const engine::Rect r = rt->WorldRect();
-    return {r.x + r.width / 2, r.y + r.height / 2, rt->position().z};
-  }
-  return element.transform().position();
+  return HandGestures::CentreOf(element);
 }
 
 void Tutorial::OnEnable() {
@@ -122,22 +119,16 @@ void Tutorial::ShowDrag(GameObject* from, engine::Vector3 to) {
   if (!hand || !from) return;
   StopAnimation();
   HideHand();
-  engine::Transform& t = hand->transform();
   engine::Handle<Tutorial> self(this);
   engine::Handle<GameObject> start(from);
-  auto seq = tw::NewSequence();
-  seq.Pause();
-  seq.OnPlay([self, start] {
-    if (Tutorial* tutorial = self.get()) tutorial->ShowHandOn(start.get());
-  });
-  seq.Append(tw::DOScale(t, kPressedScale, kPressSeconds));
-  seq.Append(tw::DOMove(t, to, kDragSeconds));
-  seq.Append(tw::DOScale(t, 1, kPressSeconds));
-  seq.SetLoops(kPasses).OnComplete([self] {
-    if (Tutorial* tutorial = self.get()) tutorial->HideHand();
-  });
-  animation_ = seq;
-  seq.Play();
+  animation_ = HandGestures::Drag(
+      hand->transform(), to,
+      [self, start] {
+        if (Tutorial* tutorial = self.get()) tutorial->ShowHandOn(start.get());
+      },
+      [self] {
+        if (Tutorial* tutorial = self.get()) tutorial->HideHand();
+      });
 }
 
 void Tutorial::ShowTap(GameObject* target) {
@@ -145,21 +136,16 @@ void Tutorial::ShowTap(GameObject* target) {
   if (!hand || !target) return;
   StopAnimation();
   HideHand();
-  engine::Transform& t = hand->transform();
   engine::Handle<Tutorial> self(this);
   engine::Handle<GameObject> on(target);
-  auto seq = tw::NewSequence();
-  seq.Pause();
-  seq.OnPlay([self, on] {
-    if (Tutorial* tutorial = self.get()) tutorial->ShowHandOn(on.get());
-  });
-  seq.Append(tw::DOPunchPosition(t, {-40, -40, 0}, kTapSeconds, 1, 0.2f));
-  seq.Join(tw::DOPunchScale(t, {-0.2f, -0.2f, -0.2f}, kTapSeconds, 1, 0.2f));
-  seq.SetLoops(kPasses).OnComplete([self] {
-    if (Tutorial* tutorial = self.get()) tutorial->HideHand();
-  });
-  animation_ = seq;
-  seq.Play();
+  animation_ = HandGestures::Tap(
+      hand->transform(),
+      [self, on] {
+        if (Tutorial* tutorial = self.get()) tutorial->ShowHandOn(on.get());
+      },
+      [self] {
+        if (Tutorial* tutorial = self.get()) tutorial->HideHand();
+      });
 }
 
 void Tutorial::ShowHandOn(GameObject* element) {
