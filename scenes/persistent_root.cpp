@@ -10,6 +10,7 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/resources/resources.h"
+#include "game/AdsManager/ad_scene_settings.h"
 #include "game/AdsManager/ads_manager.h"
 #include "game/AdsManager/backends/singular_ad_impression_tracker.h"
 #include "game/analytics/cross_promo_picture.h"
@@ -23,7 +24,7 @@
 #include "game/core/data_manager.h"
 #include "game/core/flow/ddol.h"
 #include "scenes/ad_overlay_builder.h"
-#include "scenes/ad_scene_settings.h"
+#include "scenes/consent_form_panel.h"
 #include "services/attribution/attribution.h"
 
 namespace scenes {
@@ -140,7 +141,8 @@ engine::GameObject* BuildManagers() {
   audio->executeAction = clips.executeStep;
   audio->prefs = std::make_shared<PlayerPrefsIntPrefs>();
 
-  ApplyAdSceneSettings(*root->AddComponent<Vantora::AdsManager>());
+  Vantora::ApplyAppAdSettings(*root->AddComponent<Vantora::AdsManager>(),
+                              Vantora::AdsLaunchOptions::Current(), ShowConsentFormPanel);
   root->AddComponent<Vantora::SingularAdImpressionTracker>();
   services::attribution::Attribution::Start(ServiceSettings::Current().dataDirectory);
   root->AddComponent<FirebaseManager>();

@@ -7,7 +7,6 @@
 #include "app/src/app_options.h"
 #include "app/src/commands.h"
 #include "engine/core/log.h"
-#include "scenes/ad_scene_settings.h"
 #include "services/ads/ad_device.h"
 
 namespace app {
@@ -24,6 +23,11 @@ int RunCommandLine(int argc, char** argv) {
       ->type_name("URL");
   cli.add_option("--ads-sim", options.adsSim,
                  "What the simulated ad networks do: fill rates, latencies, errors, seed")
+      ->type_name("FILE");
+  cli.add_option("--country", options.country,
+                 "Country code for this run instead of the locale's, e.g. RU")
+      ->type_name("CODE");
+  cli.add_option("--consent", options.consent, "Answers of the ad consent service (JSON)")
       ->type_name("FILE");
   cli.add_flag("--ads-debug", options.adsDebug, "Show the on-screen ad log");
 
@@ -44,7 +48,6 @@ int RunCommandLine(int argc, char** argv) {
     }
     services::ads::AdDevice::Reset(*simulation.simulation);
   }
-  scenes::SetAdsDebugPanel(options.adsDebug);
   if (!chosen) chosen = [&] { return RunGame(options); };
   return chosen();
 }

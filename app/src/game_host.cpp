@@ -36,9 +36,8 @@ GameHost::GameHost(const AppOptions& options, HostOptions host) {
       if (auto* desktop = dynamic_cast<engine::DesktopDeviceInfo*>(&engine::Device::current()))
         desktop->SetScreen(static_cast<int>(size.x), static_cast<int>(size.y), 96);
       // A window sent to the background and brought back is the phone's pause and resume.
-      display_->onBackground.Subscribe([world = world_.get()](bool background) {
-        world->SetApplicationPause(background);
-      });
+      display_->onBackground.Subscribe(
+          [world = world_.get()](bool background) { world->SetApplicationPause(background); });
       display_->onResize.Subscribe([](int w, int h) {
         if (auto* desktop = dynamic_cast<engine::DesktopDeviceInfo*>(&engine::Device::current()))
           desktop->SetScreen(w, h, 96);

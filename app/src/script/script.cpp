@@ -28,7 +28,7 @@ const std::map<std::string, Arity>& Verbs() {
       {"assert-int", {2, 2}},        // key, expected value
       {"assert-scene", {1, 1}},      // build index or name
       {"load-scene", {1, 1}},        // build index
-      {"ads", {1, 1}},               // "fake": attach the test ad back-end
+      {"ads", {1, 1}},               // "fake": attach the test ad back-end; "force-anr": a stall
       {"reward", {0, 0}},            // the fake back-end makes a rewarded ad available
       {"ads-fill", {2, 2}},          // ad format, share of loads that fill (0 to 1)
       {"ad-back", {0, 0}},           // close the full-screen ad now (the back gesture)

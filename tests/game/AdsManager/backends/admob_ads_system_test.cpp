@@ -178,8 +178,9 @@ TEST_F(AdmobTest, NoAdsPhaseLoadsRewardedOnlyAndTheSharedSlotNeverLoadsTwo) {
   // Both are due in the same frame: the interstitial first, app-open only after its answer.
   for (int frame = 0; frame < 120; ++frame) {
     world().Step();
-    if (admob->currentRequest() == AdFormat::INTERSTITIAL)
+    if (admob->currentRequest() == AdFormat::INTERSTITIAL) {
       EXPECT_TRUE(Requests(SimFormat::AppOpen).empty()) << "frame " << frame;
+    }
   }
   EXPECT_EQ(Requests(SimFormat::Interstitial).size(), 1u);
   EXPECT_EQ(Requests(SimFormat::AppOpen).size(), 1u);
