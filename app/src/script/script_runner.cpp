@@ -200,6 +200,16 @@ class Runner {
       device.SetSimulation(sim);
       return a[0] + " fills " + a[1];
     }
+    if (verb == "assert-ad-network") {
+      // The network start-up chose for this run: admob, levelplay or none.
+      auto* ads = Vantora::AdsManager::Instance();
+      const auto network = ads ? ads->GetSelectedAdNetwork() : std::nullopt;
+      const std::string chosen = !network                                    ? "none"
+                                 : *network == Vantora::AdNetwork::LEVELPLAY ? "levelplay"
+                                                                             : "admob";
+      if (chosen != a[0]) throw StepError{"the ad network is " + chosen + ", expected " + a[0]};
+      return "ad network " + chosen;
+    }
     if (verb == "ad-back") {
       // The phone's back gesture on a full-screen ad: closes it, countdown or not.
       if (!services::ads::AdDevice::Get().CloseEarly()) throw StepError{"no ad is on screen"};
