@@ -7,22 +7,12 @@
 #include "game/AdsManager/ads_manager.h"
 #include "game/AdsManager/backends/mediated_networks_user_consent.h"
 #include "game/AdsManager/children_ad_policy.h"
+#include "game/AdsManager/trimmed.h"
 
 namespace Vantora {
 
 using services::ads::SimFormat;
 namespace mobile = services::ads::mobile;
-
-namespace {
-
-std::string Trim(const std::string& s) {
-  const auto first = s.find_first_not_of(" \t\r\n");
-  if (first == std::string::npos) return {};
-  const auto last = s.find_last_not_of(" \t\r\n");
-  return s.substr(first, last - first + 1);
-}
-
-}  // namespace
 
 AdsManager* AdmobAdsSystem::manager() const {
   return AdsManager::Instance();
@@ -69,15 +59,15 @@ void AdmobAdsSystem::InitAdsSystem() {
   if (ads && ads->TestAds()) {
     m_bannerID = {kTestBannerId, kTestBannerId, kTestBannerId};
     m_interstitialID = {kTestInterstitialId, kTestInterstitialId, kTestInterstitialId};
-    m_rewardedID = Trim(kTestRewardedId);
-    m_rewardedInterstitialID = Trim(kTestRewardedInterstitialId);
-    m_appOpenAdID = Trim(kTestAppOpenId);
+    m_rewardedID = Trimmed(kTestRewardedId);
+    m_rewardedInterstitialID = Trimmed(kTestRewardedInterstitialId);
+    m_appOpenAdID = Trimmed(kTestAppOpenId);
   } else if (ads) {
     m_bannerID = ads->AdmobBannerID();
     m_interstitialID = ads->AdmobInterstitialID();
-    m_rewardedID = Trim(ads->AdmobRewardedID());
-    m_rewardedInterstitialID = Trim(ads->AdmobRewardedInterstitialID());
-    m_appOpenAdID = Trim(ads->AdmobAppOpenAdID());
+    m_rewardedID = Trimmed(ads->AdmobRewardedID());
+    m_rewardedInterstitialID = Trimmed(ads->AdmobRewardedInterstitialID());
+    m_appOpenAdID = Trimmed(ads->AdmobAppOpenAdID());
   }
   if (ads) CheckChildrenAdPolicy(*ads);
   for (AdFormat f : kAllAdFormats) OnAdStateChanged.Raise(f, false);

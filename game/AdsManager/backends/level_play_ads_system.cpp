@@ -7,23 +7,13 @@
 #include "engine/device/device.h"
 #include "game/AdsManager/ads_manager.h"
 #include "game/AdsManager/children_ad_policy.h"
+#include "game/AdsManager/trimmed.h"
 
 namespace Vantora {
 
 namespace lp = services::ads::levelplay;
 using lp::Callbacks;
 using lp::LevelPlay;
-
-namespace {
-
-std::string Trim(const std::string& s) {
-  const auto first = s.find_first_not_of(" \t\r\n");
-  if (first == std::string::npos) return {};
-  const auto last = s.find_last_not_of(" \t\r\n");
-  return s.substr(first, last - first + 1);
-}
-
-}  // namespace
 
 bool LevelPlayAdsSystem::IsUsingAdFormat(AdFormat format) const {
   const AdsManager* ads = AdsManager::Instance();
@@ -73,7 +63,7 @@ void LevelPlayAdsSystem::InitLevelPlaySDK() {
                          ads && ads->TagForChildDirectedTreatment() ? "true" : "false");
   RegisterCallbacks();
   LevelPlay::ValidateIntegration();
-  const std::string key = Trim(ads ? ads->LevelPlayAppKey() : std::string());
+  const std::string key = Trimmed(ads ? ads->LevelPlayAppKey() : std::string());
   Log("[Init IronSource]: " + key);
   LevelPlay::Init(key);
 }
