@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs every Debian package Pasito needs to build, test and run.
+# Installs every Debian package Pasito needs to build, test and run; with `fuzz`, what
+# scripts/fuzz.sh needs as well (clang and its libFuzzer runtime).
 # Idempotent: packages already present are left alone.
 set -euo pipefail
 
@@ -12,6 +13,9 @@ PACKAGES=(
   googletest libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
   xvfb xauth
 )
+if [ "${1:-}" = "fuzz" ]; then
+  PACKAGES+=(clang-14 libclang-rt-14-dev)
+fi
 
 missing=()
 for p in "${PACKAGES[@]}"; do

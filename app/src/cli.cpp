@@ -20,6 +20,9 @@ int RunCommandLine(int argc, char** argv) {
   cli.add_option("--remote-config", options.remoteConfig,
                  "Remote configuration file: or http(s): URL")
       ->type_name("URL");
+  cli.add_option("--commit-log", options.commitLog,
+                 "Record every save of the progress store in FILE (crash tests)")
+      ->type_name("FILE");
 
   std::function<int()> chosen;
   for (const auto& registerCommand : AllCommands()) registerCommand(cli, options, chosen);

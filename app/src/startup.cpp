@@ -9,6 +9,7 @@ namespace app {
 
 void ApplyOptions(const AppOptions& options) {
   engine::PlayerPrefs::Open(options.dataDir);
+  if (!options.commitLog.empty()) engine::PlayerPrefs::Store().SetCommitLog(options.commitLog);
   if (!options.remoteConfig.empty()) ServiceSettings::OverrideRemoteConfig(options.remoteConfig);
   if (!options.language.empty())
     if (auto* desktop = dynamic_cast<engine::DesktopDeviceInfo*>(&engine::Device::current()))

@@ -216,6 +216,11 @@ void PreferenceStore::NoteSaveProblem(std::string problem) {
       file_.string(), save_problem_);
 }
 
+void PreferenceStore::SetCommitLog(const std::filesystem::path& file) {
+  std::lock_guard lock(mutex_);
+  commit_log_ = CommitLog::Open(file);
+}
+
 std::string PreferenceStore::saveProblem() const {
   std::lock_guard lock(mutex_);
   return save_problem_;
@@ -308,6 +313,7 @@ bool PreferenceStore::Save() {
   if (pending_.empty() && !pending_erase_all_) return true;
   if (!writable_ && !ReopenWritable()) return false;
 
+  if (commit_log_) commit_log_->WillSave(pending_, pending_erase_all_);
   int code = connection_.Exec("BEGIN IMMEDIATE");
   if (code == SQLITE_OK) {
     code = WritePending();
@@ -326,6 +332,7 @@ bool PreferenceStore::Save() {
     NoteSaveProblem(connection_.ErrorMessage());
     return false;
   }
+  if (commit_log_) commit_log_->Saved();
   pending_.clear();
   pending_erase_all_ = false;
   if (!save_problem_.empty()) {

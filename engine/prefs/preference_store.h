@@ -20,6 +20,7 @@
 #include <string_view>
 #include <variant>
 
+#include "engine/prefs/commit_log.h"
 #include "engine/prefs/sqlite_connection.h"
 
 namespace engine {
@@ -62,6 +63,10 @@ class PreferenceStore {
   // Why saves do not reach the file at the moment; empty while they do.
   std::string saveProblem() const;
 
+  // From now on every save is recorded in `file` before and after its commit (crash tests,
+  // see commit_log.h).
+  void SetCommitLog(const std::filesystem::path& file);
+
  private:
   using Value = std::variant<int, std::string>;
   using Values = std::map<std::string, Value, std::less<>>;
@@ -92,6 +97,7 @@ class PreferenceStore {
   bool writable_ = false;
   std::uint32_t id_ = 0;  // written with every save, see store_identity.h
   std::string save_problem_;
+  std::unique_ptr<CommitLog> commit_log_;
 };
 
 }  // namespace engine
