@@ -36,10 +36,10 @@ assert-int category:0,tematica:0,level:0 1
 """
 
 
-def round_script(n):
+def round_script(n, plays):
     """A script whose saves differ from every other round's."""
     lines = [f"# crash test round {n}"]
-    for play in range(2):
+    for play in range(plays):
         lines += [
             f"set-int CrashRound {n * 10 + play}",
             f"set-string CrashNote round-{n}-play-{play}",
@@ -50,7 +50,7 @@ def round_script(n):
             LEVEL_MOVES.rstrip(),
             f"set-int category:1,tematica:{play},level:{n % 8} {n % 2}",
         ]
-        if play == 1:
+        if play % 2 == 1 or n % 3 == 0:
             lines.append("delete-key CrashNote")
     return "\n".join(lines) + "\n"
 
@@ -142,6 +142,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--pasito", required=True, help="the game executable")
     parser.add_argument("--kills", type=int, default=20)
+    parser.add_argument("--plays", type=int, default=1, help="level victories per round")
     parser.add_argument("--seed", type=int, default=None, help="random seed (default: time)")
     parser.add_argument("--keep", help="folder for the rounds (default: a temporary one)")
     args = parser.parse_args()
@@ -157,7 +158,7 @@ def main():
 
     script = os.path.join(work, "round.txt")
     with open(script, "w") as f:
-        f.write(round_script(0))
+        f.write(round_script(0, args.plays))
     command = [args.pasito, "--data-dir", folder, "--commit-log", log_path, "script", script]
     duration = run_once(command, env)
     log = CommitLog()
@@ -168,7 +169,7 @@ def main():
     started = time.monotonic()
     for n in range(1, args.kills + 1):
         with open(script, "w") as f:
-            f.write(round_script(n))
+            f.write(round_script(n, args.plays))
         game = subprocess.Popen(command, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL,
                                 env=env)
         try:
