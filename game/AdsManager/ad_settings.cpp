@@ -80,8 +80,10 @@ std::variant<AdSettingsDocument, std::string> AdSettingsDocument::Parse(std::str
   if (!doc.is_object()) return std::string("a JSON object is expected, not ") + doc.type_name();
   AdSettingsDocument out;
   for (const auto& [key, value] : doc.items()) {
+    // clang 14 (the fuzz build) cannot capture a structured binding in a lambda.
+    const nlohmann::json& fieldValue = value;
     auto assignInt = [&](const IntField& f) -> std::string {
-      auto n = WholeNumber(value, f.name);
+      auto n = WholeNumber(fieldValue, f.name);
       if (auto* err = std::get_if<std::string>(&n)) return *err;
       out.*f.member = std::get<int>(n);
       return {};
