@@ -28,8 +28,7 @@ const std::map<std::string, Arity>& Verbs() {
       {"assert-int", {2, 2}},         // key, expected value
       {"assert-scene", {1, 1}},       // build index or name
       {"load-scene", {1, 1}},         // build index
-      {"ads", {1, 1}},                // "fake": attach the test ad back-end; "force-anr": a stall
-      {"reward", {0, 0}},             // the fake back-end makes a rewarded ad available
+      {"ads", {1, 1}},                // "force-anr": block the loop until the watchdog catches it
       {"ads-fill", {2, 2}},           // ad format, share of loads that fill (0 to 1)
       {"assert-ad-network", {1, 1}},  // the network start-up chose: admob, levelplay, none
       {"ad-back", {0, 0}},            // close the full-screen ad now (the back gesture)

@@ -14,7 +14,6 @@
 #include "engine/prefs/player_prefs.h"
 #include "engine/render/ui/text.h"
 #include "game/AdsManager/ads_manager.h"
-#include "game/AdsManager/backends/fake_ads_system.h"
 #include "game/AdsManager/system_control_vnt.h"
 #include "services/ads/ad_device.h"
 
@@ -171,17 +170,7 @@ class Runner {
         ads->ForceANR();
         return "the main loop was blocked until the watchdog caught it";
       }
-      if (a[0] != "fake") throw StepError{"ads takes \"fake\" or \"force-anr\""};
-      auto* backend = ads->gameObject().AddComponent<Vantora::FakeAdsSystem>();
-      backend->rewardedReady = false;
-      fake_ = backend;
-      ads->AttachBackend(backend);
-      return "fake ad back-end attached";
-    }
-    if (verb == "reward") {
-      if (!fake_) throw StepError{"attach the fake ad back-end first (ads fake)"};
-      fake_->MakeRewardedAvailable();
-      return "a rewarded ad is available";
+      throw StepError{"ads takes \"force-anr\""};
     }
     if (verb == "ads-fill") {
       // What share of the loads of one format fill from now on (the --ads-sim fill_rate).
@@ -269,7 +258,6 @@ class Runner {
 
   GameHost& host_;
   engine::PointerDriver pointer_;
-  Vantora::FakeAdsSystem* fake_ = nullptr;
   std::vector<ordered_json> dumps_;
 };
 
