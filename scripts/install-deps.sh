@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs every Debian package Pasito needs to build, test and run.
+# Installs every Debian package Pasito needs to build, test and run; with `fuzz`, what
+# scripts/fuzz.sh needs as well (clang and its libFuzzer runtime).
 # Idempotent: packages already present are left alone.
 #   --web  also what the web page needs (scripts/web.sh): Emscripten, Chromium, and the
 #          source packages of the libraries it builds for the page.
@@ -15,13 +16,16 @@ PACKAGES=(
   libbox2d-dev nlohmann-json3-dev libsqlite3-dev libcurl4-openssl-dev
   libspdlog-dev libfmt-dev libcli11-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
-  xvfb xauth
+  xvfb xauth python3
 )
 if [ "$WEB" = 1 ]; then
   # node-acorn comes with emscripten; tcl makes SQLite's one-file source; npm fetches the
   # browser test's DevTools client (the nodejs of some machines carries its own npm).
   PACKAGES+=(emscripten chromium tcl dpkg-dev fontconfig)
   command -v npm >/dev/null || PACKAGES+=(npm)
+fi
+if [ "${1:-}" = "fuzz" ]; then
+  PACKAGES+=(clang-14 libclang-rt-14-dev)
 fi
 
 missing=()
