@@ -77,6 +77,11 @@ class World {
   std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name);
   // Build index of a registered scene name, -1 when unknown.
   int SceneIndex(std::string_view name) const;
+  // A switch is asked for and happens at the end of this frame (or a background load is
+  // allowed to activate).
+  bool sceneLoadPending() const {
+    return pending_scene_.has_value() || (pending_async_ && pending_async_->allowSceneActivation);
+  }
   Scene& activeScene() { return *active_scene_; }
   Scene& persistentScene() { return *persistent_scene_; }
   void DontDestroyOnLoad(GameObject* object);

@@ -87,6 +87,7 @@ TEST_F(LevelSelectorTest, TappingAnOpenLevelStoresItAndOpensTheGameSceneOfTheCat
     EXPECT_EQ(scene(), c.scene) << "category " << c.category;
     EXPECT_EQ(engine::PlayerPrefs::GetInt("CurrentLevel"), 1);
     EXPECT_EQ(clicks(), before + 1);
+    world.RunFor(0.5);  // past the double-tap interval before the next case taps
   }
 }
 
