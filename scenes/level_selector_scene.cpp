@@ -39,7 +39,12 @@ void BuildLevelButton(GameObject& root) {
                           {100, 100});
   lock->raycastTarget = false;
   lock->gameObject().SetActive(false);
+  Image* star =
+      MakeImage("SolvedStar", &root.transform(), UiSprite("star"), kTopRight, {18, 18}, {96, 96});
+  star->raycastTarget = false;
+  star->gameObject().SetActive(false);
   auto* level = root.AddComponent<LevelButton>();
+  level->solvedMark = &star->gameObject();
   level->_Text = number;
   level->_image = image;
   level->_bloqueo = &lock->gameObject();
@@ -95,7 +100,7 @@ void BuildLevelSelectorScene() {
   GameObject* canvas = MakeCanvas("Canvas");
   Transform* c = &canvas->transform();
   Image* background = MakeImage("Background", c, "", kCenter, {}, {});
-  background->preserveAspect = false;
+  background->coverAspect = true;  // never stretched, whatever the screen's shape
   background->raycastTarget = false;
   background->rectTransform().Stretch();
   Text* title = MakeLabel("Title", c, "", 84, kTop, {0, -60}, {1200, 120});

@@ -30,7 +30,7 @@ void BuildCategoryMap(GameObject& root, int category) {
   // its own background.
   Image* background =
       MakeImage("Background", &root.transform(), UiSprite("menu_background"), kCenter, {}, {});
-  background->preserveAspect = false;
+  background->coverAspect = true;  // never stretched, whatever the screen's shape
   background->rectTransform().Stretch();
   background->raycastTarget = false;
   RectTransform* view = MakeElement("ScrollSnap", &root.transform(), kCenter, {0, -40}, {640, 760});

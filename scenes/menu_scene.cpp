@@ -25,7 +25,7 @@ void BuildMenuScene() {
   GameObject* canvas = MakeCanvas("Canvas");
   Transform* c = &canvas->transform();
   Image* background = MakeImage("Background", c, UiSprite("menu_background"), kCenter, {}, {});
-  background->preserveAspect = false;
+  background->coverAspect = true;  // never stretched, whatever the screen's shape
   background->rectTransform().Stretch();
   MakeImage("Logo", c, UiSprite("logo"), kTop, {-300, -40}, {200, 200});
   MakeLabel("Title", c, "Pasito", 110, kTop, {60, -70}, {600, 140});

@@ -80,6 +80,9 @@ GameObject* ProgramArea(const std::string& name, Transform* parent, Vector2 posi
   row->padding = {12, 12, 15, 15};
   row->childAlignment = TextAnchor::MiddleLeft;
   row->childForceExpandWidth = row->childForceExpandHeight = false;
+  // The longest program the capacity allows (8 slots with loops is about 10 piece widths)
+  // shrinks to stay whole, every count and body reachable, instead of running under GO.
+  row->scaleChildrenToFit = true;
   auto* area = o.AddComponent<Sequences::SequenceArea>();
   area->MainSequenceArea = main;
   area->_empySlice = Sequences::MakePlaceholderSlot(&o.transform());
@@ -108,7 +111,7 @@ void BuildSequencesScene() {
   Image* background =
       MakeImage("Background", &backCanvas->transform(),
                 "sprites/stages/" + stageName + "_background.svg", kCenter, {}, {1920, 1080});
-  background->preserveAspect = false;
+  background->coverAspect = true;  // never stretched, whatever the screen's shape
   background->raycastTarget = false;
   background->rectTransform().Stretch();
 
@@ -173,10 +176,18 @@ void BuildSequencesScene() {
       ->raycastTarget = false;
   GameObject* functionArea =
       ProgramArea("FunctionBody", functionPanel, {160, 0}, areaWidth - 140, false);
+  functionArea->rectTransform()->anchorMax.x = 1;
+  functionArea->rectTransform()->sizeDelta.x = (areaWidth - 140) - (areaWidth + 230);
   actionArea->FunctionArea = &functionPanel->gameObject();
 
   // The main program and GO.
   GameObject* mainArea = ProgramArea("MainArea", c, {kAreaLeft, 16}, areaWidth + 30, true);
+  // Wider screens give the rows their extra width (the panel ends where GO begins).
+  for (RectTransform* row : {functionPanel, mainArea->rectTransform()}) {
+    const float width = row->sizeDelta.x;
+    row->anchorMax.x = 1;
+    row->sizeDelta.x = width - 1920;
+  }
   Button* go =
       MakeButton("GO", c, Sequences::SequencesSprite("go"), kBottomRight, {-16, 8}, {200, 200});
   Button* goArrow = MakeButton("GOArrow", c, Sequences::SequencesSprite("go_arrow"), kBottomRight,

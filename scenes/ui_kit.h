@@ -22,10 +22,11 @@ inline constexpr engine::Vector2 kBottomRight{1.f, 0.f};
 
 inline constexpr engine::Color kInk = engine::Color::FromBytes(52, 58, 94);
 
-// The main camera, tagged "MainCamera", with a background colour.
+// The main camera, tagged "MainCamera", with a background colour; `orthographicSize` is what
+// a 16:9 screen shows, and other shapes see at least that box.
 engine::GameObject* MakeCamera(engine::Color background, float orthographicSize = 5.f);
-// A screen canvas (1920x1080 reference, matching width and height halfway) that takes pointer
-// hits.
+// A screen canvas (1920x1080 reference, kept whole inside every screen shape) that takes
+// pointer hits.
 engine::GameObject* MakeCanvas(const std::string& name, int sortingOrder = 0);
 
 // An interface element anchored at `anchor` (pivot there too unless given).

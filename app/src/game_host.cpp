@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "app/src/startup.h"
+#include "engine/core/frame_pacer.h"
 #include "engine/core/log.h"
 #include "engine/device/desktop_device_info.h"
 #include "engine/device/device.h"
@@ -31,8 +32,12 @@ GameHost::GameHost(const AppOptions& options, HostOptions host) {
     display_ = std::make_unique<engine::Display>(display);
     if (display_->ok()) {
       const engine::Vector2 size = display_->size();
-      if (auto* desktop = dynamic_cast<engine::DesktopDeviceInfo*>(&engine::Device::current()))
+      if (auto* desktop = dynamic_cast<engine::DesktopDeviceInfo*>(&engine::Device::current())) {
         desktop->SetScreen(static_cast<int>(size.x), static_cast<int>(size.y), 96);
+        // What the splash reads as the target frame rate; 60 where the screen says nothing.
+        const int hz = display_->refreshRate();
+        desktop->SetRefreshRate(hz > 0 ? hz : 60);
+      }
       display_->onResize.Subscribe([](int w, int h) {
         if (auto* desktop = dynamic_cast<engine::DesktopDeviceInfo*>(&engine::Device::current()))
           desktop->SetScreen(w, h, 96);
@@ -54,16 +59,31 @@ void GameHost::Open(int buildIndex) {
   world_->LoadSceneNow(buildIndex);
 }
 
+int GameHost::FrameRate() const {
+  const engine::DeviceInfo& device = engine::Device::current();
+  const int screen = display_ ? display_->refreshRate() : 0;
+  const int target = device.TargetFrameRate();
+  if (target > 0) return screen > 0 ? std::min(target, screen) : target;
+  return screen > 0 ? screen : 60;
+}
+
 int GameHost::RunWindowLoop() {
-  Uint64 last = SDL_GetPerformanceCounter();
   const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+  const auto seconds = [frequency] {
+    return static_cast<double>(SDL_GetPerformanceCounter()) / frequency;
+  };
+  engine::FramePacer pacer(FrameRate());
+  double last = seconds();
   while (!display_->quitRequested()) {
-    const Uint64 now = SDL_GetPerformanceCounter();
+    const double now = seconds();
     // A long stall (a dragged window) counts as a third of a second at most.
-    const float dt =
-        static_cast<float>(std::min(1.0 / 3, static_cast<double>(now - last) / frequency));
+    const float dt = static_cast<float>(std::min(1.0 / 3, now - last));
     last = now;
     world_->Step(dt);
+    // The target rate is set by the splash once the game runs.
+    pacer.SetRate(FrameRate());
+    const double wait = pacer.WaitAfterFrame(seconds());
+    if (wait > 0) SDL_Delay(static_cast<Uint32>(wait * 1000));
   }
   return 0;
 }

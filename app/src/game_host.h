@@ -34,11 +34,13 @@ class GameHost {
   void Open(int buildIndex);
   // Fixed steps of game time (headless runs).
   void RunFor(double seconds) { world_->RunFor(seconds); }
-  // The window loop on the wall clock until the window is closed.
+  // The window loop on the wall clock until the window is closed, one frame per refresh of
+  // the screen (or the device's target frame rate when lower; 60 when neither is known).
   int RunWindowLoop();
   bool Screenshot(const std::string& path);
 
  private:
+  int FrameRate() const;
   std::unique_ptr<engine::World> world_;
   std::unique_ptr<engine::Display> display_;
   bool wantsDisplay_ = true;
