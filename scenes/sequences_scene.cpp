@@ -16,6 +16,7 @@
 #include "game/sequences/board_art.h"
 #include "game/sequences/event_manager.h"
 #include "game/sequences/function_area.h"
+#include "game/sequences/failed_piece_marker.h"
 #include "game/sequences/game_manager.h"
 #include "game/sequences/piece_templates.h"
 #include "game/sequences/program_placement.h"
@@ -24,6 +25,7 @@
 #include "scenes/persistent_root.h"
 #include "scenes/scene_registry.h"
 #include "scenes/sequences_end_level.h"
+#include "scenes/sequences_hint.h"
 #include "scenes/ui_kit.h"
 
 namespace scenes {
@@ -218,8 +220,10 @@ void BuildSequencesScene() {
       if (auto* m = owner.get()) m->GO();
     });
   gm->AddComponent<ProgramPreset>();
+  gm->AddComponent<Sequences::FailedPieceMarker>();
   AddEndLevelCanvas(c);
   AddTutorial(c);
+  AddHintButton(c);
 }
 
 }  // namespace scenes

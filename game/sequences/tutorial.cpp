@@ -5,6 +5,7 @@
 #include "engine/tween/shortcuts.h"
 #include "game/core/data_manager.h"
 #include "game/core/global_constant.h"
+#include "game/core/ui/hand_gestures.h"
 #include "game/sequences/slice_loop.h"
 
 namespace Sequences {
@@ -30,11 +31,7 @@ constexpr int kFunctions = static_cast<int>(GlobalConstant::Category::funciones)
 }  // namespace
 
 engine::Vector3 CentreOf(const GameObject& element) {
-  if (const engine::RectTransform* rt = element.rectTransform()) {
-    const engine::Rect r = rt->WorldRect();
-    return {r.x + r.width / 2, r.y + r.height / 2, rt->position().z};
-  }
-  return element.transform().position();
+  return HandGestures::CentreOf(element);
 }
 
 void Tutorial::OnEnable() {
@@ -115,6 +112,40 @@ void Tutorial::LoopTutorial(GameObject* piece) {
   });
   animation_ = seq;
   seq.Play();
+}
+
+void Tutorial::ShowDrag(GameObject* from, engine::Vector3 to) {
+  GameObject* hand = _hand.get();
+  if (!hand || !from) return;
+  StopAnimation();
+  HideHand();
+  engine::Handle<Tutorial> self(this);
+  engine::Handle<GameObject> start(from);
+  animation_ = HandGestures::Drag(
+      hand->transform(), to,
+      [self, start] {
+        if (Tutorial* tutorial = self.get()) tutorial->ShowHandOn(start.get());
+      },
+      [self] {
+        if (Tutorial* tutorial = self.get()) tutorial->HideHand();
+      });
+}
+
+void Tutorial::ShowTap(GameObject* target) {
+  GameObject* hand = _hand.get();
+  if (!hand || !target) return;
+  StopAnimation();
+  HideHand();
+  engine::Handle<Tutorial> self(this);
+  engine::Handle<GameObject> on(target);
+  animation_ = HandGestures::Tap(
+      hand->transform(),
+      [self, on] {
+        if (Tutorial* tutorial = self.get()) tutorial->ShowHandOn(on.get());
+      },
+      [self] {
+        if (Tutorial* tutorial = self.get()) tutorial->HideHand();
+      });
 }
 
 void Tutorial::ShowHandOn(GameObject* element) {

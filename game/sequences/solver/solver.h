@@ -5,13 +5,14 @@
 // over board states, so two beginnings that leave the board alike are followed once; function
 // bodies are tried from the smallest. A loop of 1 and an empty loop are never needed: the
 // same pieces without them win as soon.
+#include <atomic>
 #include <optional>
 #include <vector>
 
 #include "game/sequences/level_data.h"
 #include "game/sequences/program.h"
 #include "game/sequences/program_check.h"
-#include "tools/solver/model_run.h"
+#include "game/sequences/solver/model_run.h"
 
 namespace SequencesModel {
 
@@ -21,6 +22,8 @@ struct SolverOptions {
   int maxPieces = 16;    // nothing longer is searched
   Sequences::AreaSizes sizes;
   int maxSolutions = 3;
+  // Set from another thread to give up: the search returns what it has found so far.
+  const std::atomic<bool>* cancel = nullptr;
 };
 
 struct SearchResult {
