@@ -29,7 +29,8 @@ struct ScreenState {
   int scene;
   int category = 2, stage = 0, level = 0;
   // Run after the scene has settled; returns an error text when the state cannot be made.
-  std::function<std::string(engine::World&)> prepare;
+  std::function<std::string(engine::World&)> prepare = {};
+  float settleSeconds = 0.3f;
 };
 
 std::string Show(engine::World& world, const std::string& path) {
@@ -77,14 +78,17 @@ std::vector<ScreenState> States() {
       {"basic programming", 4, 0},
       {"basic programming, victory", 4, 0, 0, 0, raise([] {
          if (auto* hub = BasicCoding::EventManager::current()) hub->GoalReach.Raise();
-       })},
+       }),
+       3},
       {"sequences", 5, 1},
       {"sequences, victory", 5, 1, 0, 0, raise([] {
          if (auto* hub = Sequences::EventManager::current()) hub->GoalReach.Raise();
-       })},
+       }),
+       3},
       {"sequences, defeat", 5, 1, 0, 0, raise([] {
          if (auto* hub = Sequences::EventManager::current()) hub->PlayerDeath.Raise();
-       })},
+       }),
+       3},
       {"sequences, two loops filling the program", 5, 2, 0, 7, Program("R 2{S R R} 3{U R}")},
       {"sequences, four empty loops", 5, 2, 0, 7, Program("2{} 2{} 2{} 2{}")},
       {"sequences, full function body", 5, 3, 0, 7, Program("F", "R U R U R U R U")},
@@ -114,19 +118,20 @@ int RunLayoutCheck(const AppOptions& options, const LayoutCheckOptions& check) {
       std::cerr << "--size: expected WIDTHxHEIGHT, got '" << size << "'\n";
       return 2;
     }
+    // One game per shape; each screen is opened afresh in it, as the game itself does.
+    GameHost game(options, host);
+    if (!game.ok()) {
+      std::cerr << "pasito: cannot open a headless display: " << game.error() << "\n";
+      return 1;
+    }
     for (const ScreenState& state : States()) {
-      GameHost game(options, host);
-      if (!game.ok()) {
-        std::cerr << "pasito: cannot open a headless display: " << game.error() << "\n";
-        return 1;
-      }
       engine::PlayerPrefs::SetInt("CurrentCategory", state.category);
       engine::PlayerPrefs::SetInt("CurrentTematica", state.stage);
       engine::PlayerPrefs::SetInt("CurrentLevel", state.level);
       // The rating popup is checked on its own; elsewhere it would cover the menu.
       engine::PlayerPrefs::SetInt("PP_NoShow", 1);
       game.Open(state.scene);
-      game.RunFor(0.5);
+      game.RunFor(0.3);
       nlohmann::json entry{{"size", size}, {"screen", state.name}};
       if (state.prepare) {
         const std::string error = state.prepare(game.world());
@@ -135,7 +140,8 @@ int RunLayoutCheck(const AppOptions& options, const LayoutCheckOptions& check) {
           return 1;
         }
       }
-      game.RunFor(3);  // panels fade in, end-of-level buttons rise, crowded areas settle
+      // End-of-level panels fade in and their buttons rise; other screens only settle.
+      game.RunFor(state.settleSeconds);
       const engine::Vector2 screen{static_cast<float>(host.width), static_cast<float>(host.height)};
       LayoutRules rules;
       rules.checkSizes = !check.withoutSizes;
