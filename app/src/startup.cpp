@@ -3,6 +3,7 @@
 #include "engine/device/desktop_device_info.h"
 #include "engine/device/device.h"
 #include "engine/prefs/player_prefs.h"
+#include "game/AdsManager/ad_scene_settings.h"
 #include "game/analytics/service_settings.h"
 
 namespace app {
@@ -10,6 +11,12 @@ namespace app {
 void ApplyOptions(const AppOptions& options) {
   engine::PlayerPrefs::Open(options.dataDir);
   if (!options.remoteConfig.empty()) ServiceSettings::OverrideRemoteConfig(options.remoteConfig);
+  auto& ads = Vantora::AdsLaunchOptions::Current();
+  ads.debugPanel = options.adsDebug;
+  ads.consentFile = options.consent;
+  if (!options.country.empty())
+    if (auto* desktop = dynamic_cast<engine::DesktopDeviceInfo*>(&engine::Device::current()))
+      desktop->SetCountryOverride(options.country);
   if (!options.language.empty())
     if (auto* desktop = dynamic_cast<engine::DesktopDeviceInfo*>(&engine::Device::current()))
       desktop->SetSystemLanguageOverride(options.language);

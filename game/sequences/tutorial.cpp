@@ -91,27 +91,11 @@ void Tutorial::LoopTutorial(GameObject* piece) {
   if (!piece->GetComponent<SliceLoop>()) return;
   GameObject* hand = _hand.get();
   if (!hand) return;
-  // Cut the intro short: its end pose (full size) is where the tap starts from.
+  // Cut the intro short: its end pose (full size) is where the tap starts from. The drop
+  // has just happened: the layout puts the piece in its place before the next frame, so the
+  // tap looks the piece up when it starts.
   animation_.Complete();
-  StopAnimation();
-  engine::Transform& t = hand->transform();
-  engine::Handle<Tutorial> self(this);
-  engine::Handle<GameObject> target(piece);
-
-  auto seq = tw::NewSequence();
-  seq.Pause();
-  // The drop has just happened: the layout puts the piece in its place before the next
-  // frame, so it is looked up when the hint starts.
-  seq.OnPlay([self, target] {
-    if (Tutorial* tutorial = self.get()) tutorial->ShowHandOn(target.get());
-  });
-  seq.Append(tw::DOPunchPosition(t, {-40, -40, 0}, kTapSeconds, 1, 0.2f));
-  seq.Join(tw::DOPunchScale(t, {-0.2f, -0.2f, -0.2f}, kTapSeconds, 1, 0.2f));
-  seq.SetLoops(kPasses).OnComplete([self] {
-    if (Tutorial* tutorial = self.get()) tutorial->HideHand();
-  });
-  animation_ = seq;
-  seq.Play();
+  ShowTap(piece);
 }
 
 void Tutorial::ShowDrag(GameObject* from, engine::Vector3 to) {

@@ -28,7 +28,7 @@ const std::map<std::string, Arity>& Verbs() {
       {"assert-int", {2, 2}},     // key, expected value
       {"assert-scene", {1, 1}},   // build index or name
       {"load-scene", {1, 1}},     // build index
-      {"ads", {1, 1}},            // "fake": attach the test ad back-end
+      {"ads", {1, 1}},            // "fake": attach the test ad back-end; "force-anr": a stall
       {"reward", {0, 0}},         // the fake back-end makes a rewarded ad available
       {"assert-opened", {1, 1}},  // an address the game asked the system to open
       {"log", {1, 1}},            // a note in the output

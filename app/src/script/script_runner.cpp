@@ -15,6 +15,7 @@
 #include "engine/render/ui/text.h"
 #include "game/AdsManager/ads_manager.h"
 #include "game/AdsManager/backends/fake_ads_system.h"
+#include "game/AdsManager/system_control_vnt.h"
 
 namespace app {
 namespace {
@@ -161,9 +162,15 @@ class Runner {
       return "loaded scene " + a[0];
     }
     if (verb == "ads") {
-      if (a[0] != "fake") throw StepError{"only the \"fake\" ad back-end can be attached"};
       auto* ads = Vantora::AdsManager::Instance();
       if (!ads) throw StepError{"there is no ads manager"};
+      if (a[0] == "force-anr") {
+        if (!Vantora::SystemControlVNT::Instance())
+          throw StepError{"the stall watchdog is not running yet"};
+        ads->ForceANR();
+        return "the main loop was blocked until the watchdog caught it";
+      }
+      if (a[0] != "fake") throw StepError{"ads takes \"fake\" or \"force-anr\""};
       auto* backend = ads->gameObject().AddComponent<Vantora::FakeAdsSystem>();
       backend->rewardedReady = false;
       fake_ = backend;
