@@ -48,7 +48,7 @@ void BuildMenuScene() {
     MakeImage("Icon", t, UiSprite("category_" + std::to_string(category)), kTop, {0, -40},
               {250, 250})
         ->raycastTarget = false;
-    *nameLabels[category] = MakeLabel("Name", t, "", 50, kCenter, {0, -75}, {360, 90},
+    *nameLabels[category] = MakeLabel("Name", t, "", 50, kCenter, {0, -75}, {330, 90},
                                       TextAnchor::MiddleCenter, Color::white());
     *levelLabels[category] =
         MakeLabel("Level", t, "", 38, kBottom, {0, 40}, {340, 70}, TextAnchor::MiddleCenter,

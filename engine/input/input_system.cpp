@@ -49,6 +49,9 @@ struct InputSystem::Impl {
   // Real time until which a press still belongs to the burst of taps whose first tap left
   // the screen (each dropped press of the burst extends it).
   double burstUntil = -1;
+  // The burst's click asked for a scene load: the interval runs again from the moment the new
+  // screen first shows (a slow build must not eat the interval, its taps only read later).
+  bool burstLeftScreen = false;
 
   // Dispatched state.
   PointerEventData data;
@@ -202,7 +205,10 @@ struct InputSystem::Impl {
       case RawKind::Up: {
         const bool clicked = Up(e.position, world.sceneLoadPending());
         // The click left the screen: the taps right behind it are the rest of a double tap.
-        if (clicked && world.sceneLoadPending()) burstUntil = now + owner->multiTapSeconds;
+        if (clicked && world.sceneLoadPending()) {
+          burstUntil = now + owner->multiTapSeconds;
+          burstLeftScreen = true;
+        }
         break;
       }
     }
@@ -339,8 +345,13 @@ void InputSystem::Input(World& world) {
   for (const RawPointerEvent& e : batch) impl_->Dispatch(e, world);
 }
 
-void InputSystem::Render(World&) {
+void InputSystem::Render(World& world) {
   ++impl_->framesDrawn;
+  if (impl_->burstLeftScreen && impl_->framesDrawn > impl_->framesDrawnAtSceneUnload &&
+      impl_->framesDrawnAtSceneUnload >= 0) {
+    impl_->burstLeftScreen = false;
+    impl_->burstUntil = std::max(impl_->burstUntil, world.clock().unscaledTime + multiTapSeconds);
+  }
 }
 
 void InputSystem::BeforeSceneUnload(World&) {

@@ -64,6 +64,19 @@ TEST_F(TapsAcrossScenes, RepeatedTapsOnAButtonThatOpensAScreenActOnce) {
   }
 }
 
+TEST_F(TapsAcrossScenes, ASlowNewScreenDoesNotEatTheDoubleTapInterval) {
+  // The second tap of a double tap is read only once the slow scene has shown its first frame
+  // (half a second later on the clock): it still belongs to the double tap.
+  driver.Press({50, 50});
+  input.PointerUp({50, 50});
+  world.Step(0.5f);  // the click, then the long build
+  world.Step(0.5f);  // the first frame of the new screen
+  ASSERT_EQ(scene(), 1);
+  driver.Tap({50, 50});
+  EXPECT_EQ(scene(), 1);
+  EXPECT_EQ(clicks(), 1);
+}
+
 TEST_F(TapsAcrossScenes, ATapAfterTheDoubleTapIntervalActsOnTheNewScreen) {
   driver.Tap({50, 50});
   world.RunFor(input.multiTapSeconds + 0.05);
