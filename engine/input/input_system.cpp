@@ -52,6 +52,7 @@ struct InputSystem::Impl {
   // The burst's click asked for a scene load: the interval runs again from the moment the new
   // screen first shows (a slow build must not eat the interval, its taps only read later).
   bool burstLeftScreen = false;
+  bool burstAwaitsNewScreen = false;
 
   // Dispatched state.
   PointerEventData data;
@@ -347,14 +348,15 @@ void InputSystem::Input(World& world) {
 
 void InputSystem::Render(World& world) {
   ++impl_->framesDrawn;
-  if (impl_->burstLeftScreen && impl_->framesDrawn > impl_->framesDrawnAtSceneUnload &&
-      impl_->framesDrawnAtSceneUnload >= 0) {
-    impl_->burstLeftScreen = false;
+  if (impl_->burstAwaitsNewScreen && impl_->framesDrawn > impl_->framesDrawnAtSceneUnload) {
+    impl_->burstAwaitsNewScreen = false;
     impl_->burstUntil = std::max(impl_->burstUntil, world.clock().unscaledTime + multiTapSeconds);
   }
 }
 
 void InputSystem::BeforeSceneUnload(World&) {
+  impl_->burstAwaitsNewScreen = impl_->burstLeftScreen;
+  impl_->burstLeftScreen = false;
   impl_->Abandon();
   impl_->framesDrawnAtSceneUnload = impl_->framesDrawn;
 }
