@@ -63,9 +63,9 @@ GameHost::GameHost(const AppOptions& options, HostOptions host) {
         const int hz = display_->refreshRate();
         desktop->SetRefreshRate(hz > 0 ? hz : 60);
       }
-      // A minimised window is the desktop's background: the app is paused, as on a phone.
-      display_->onMinimized.Subscribe(
-          [world = world_.get()](bool minimised) { world->SetApplicationPause(minimised); });
+      // A window sent to the background and brought back is the phone's pause and resume.
+      display_->onBackground.Subscribe(
+          [world = world_.get()](bool background) { world->SetApplicationPause(background); });
       display_->onResize.Subscribe([](int w, int h) {
         if (auto* desktop = dynamic_cast<engine::DesktopDeviceInfo*>(&engine::Device::current()))
           desktop->SetScreen(w, h, 96);

@@ -14,24 +14,28 @@ struct Arity {
 // Verb -> how many words it takes.
 const std::map<std::string, Arity>& Verbs() {
   static const std::map<std::string, Arity> verbs = {
-      {"wait", {1, 1}},           // seconds of game time
-      {"frames", {1, 1}},         // a number of frames
-      {"tap", {1, 1}},            // object path
-      {"drag", {2, 3}},           // object path, then object path or "x,y" world point [steps]
-      {"set-int", {2, 2}},        // key value
-      {"set-string", {2, 2}},     // key value
-      {"delete-key", {1, 1}},     // key
-      {"dump-prefs", {0, 0}},     //
-      {"screenshot", {1, 1}},     // file.png
-      {"assert-text", {2, 2}},    // object path, expected text
-      {"assert-active", {2, 2}},  // object path, true|false
-      {"assert-int", {2, 2}},     // key, expected value
-      {"assert-scene", {1, 1}},   // build index or name
-      {"load-scene", {1, 1}},     // build index
-      {"ads", {1, 1}},            // "fake": attach the test ad back-end; "force-anr": a stall
-      {"reward", {0, 0}},         // the fake back-end makes a rewarded ad available
-      {"assert-opened", {1, 1}},  // an address the game asked the system to open
-      {"log", {1, 1}},            // a note in the output
+      {"wait", {1, 1}},               // seconds of game time
+      {"frames", {1, 1}},             // a number of frames
+      {"tap", {1, 1}},                // object path
+      {"drag", {2, 3}},               // object path, then object path or "x,y" world point [steps]
+      {"set-int", {2, 2}},            // key value
+      {"set-string", {2, 2}},         // key value
+      {"delete-key", {1, 1}},         // key
+      {"dump-prefs", {0, 0}},         //
+      {"screenshot", {1, 1}},         // file.png
+      {"assert-text", {2, 2}},        // object path, expected text
+      {"assert-active", {2, 2}},      // object path, true|false
+      {"assert-int", {2, 2}},         // key, expected value
+      {"assert-scene", {1, 1}},       // build index or name
+      {"load-scene", {1, 1}},         // build index
+      {"ads", {1, 1}},                // "force-anr": block the loop until the watchdog catches it
+      {"ads-fill", {2, 2}},           // ad format, share of loads that fill (0 to 1)
+      {"assert-ad-network", {1, 1}},  // the network start-up chose: admob, levelplay, none
+      {"ad-back", {0, 0}},            // close the full-screen ad now (the back gesture)
+      {"assert-ad", {1, 1}},         // the full-screen ad on screen: rewarded, interstitial... none
+      {"assert-ads-shown", {1, 1}},  // how many full-screen ads were shown in the run
+      {"assert-opened", {1, 1}},     // an address the game asked the system to open
+      {"log", {1, 1}},               // a note in the output
   };
   return verbs;
 }

@@ -14,8 +14,8 @@
 #include "engine/prefs/player_prefs.h"
 #include "engine/render/ui/text.h"
 #include "game/AdsManager/ads_manager.h"
-#include "game/AdsManager/backends/fake_ads_system.h"
 #include "game/AdsManager/system_control_vnt.h"
+#include "services/ads/ad_device.h"
 
 namespace app {
 namespace {
@@ -170,17 +170,51 @@ class Runner {
         ads->ForceANR();
         return "the main loop was blocked until the watchdog caught it";
       }
-      if (a[0] != "fake") throw StepError{"ads takes \"fake\" or \"force-anr\""};
-      auto* backend = ads->gameObject().AddComponent<Vantora::FakeAdsSystem>();
-      backend->rewardedReady = false;
-      fake_ = backend;
-      ads->AttachBackend(backend);
-      return "fake ad back-end attached";
+      throw StepError{"ads takes \"force-anr\""};
     }
-    if (verb == "reward") {
-      if (!fake_) throw StepError{"attach the fake ad back-end first (ads fake)"};
-      fake_->MakeRewardedAvailable();
-      return "a rewarded ad is available";
+    if (verb == "ads-fill") {
+      // What share of the loads of one format fill from now on (the --ads-sim fill_rate).
+      services::ads::AdDevice& device = services::ads::AdDevice::Get();
+      services::ads::AdSimulation sim = device.simulation();
+      bool known = false;
+      for (int f = 0; f < services::ads::kSimFormatCount; ++f) {
+        const auto format = static_cast<services::ads::SimFormat>(f);
+        if (services::ads::SimFormatKey(format) != a[0]) continue;
+        const double rate = Number(a[1], "fill rate");
+        if (rate < 0 || rate > 1) throw StepError{"fill rate must be between 0 and 1"};
+        sim[format].fillRate = rate;
+        known = true;
+      }
+      if (!known) throw StepError{"no ad format " + a[0]};
+      device.SetSimulation(sim);
+      return a[0] + " fills " + a[1];
+    }
+    if (verb == "assert-ad-network") {
+      // The network start-up chose for this run: admob, levelplay or none.
+      auto* ads = Vantora::AdsManager::Instance();
+      const auto network = ads ? ads->GetSelectedAdNetwork() : std::nullopt;
+      const std::string chosen = !network                                    ? "none"
+                                 : *network == Vantora::AdNetwork::LEVELPLAY ? "levelplay"
+                                                                             : "admob";
+      if (chosen != a[0]) throw StepError{"the ad network is " + chosen + ", expected " + a[0]};
+      return "ad network " + chosen;
+    }
+    if (verb == "ad-back") {
+      // The phone's back gesture on a full-screen ad: closes it, countdown or not.
+      if (!services::ads::AdDevice::Get().CloseEarly()) throw StepError{"no ad is on screen"};
+      return "ad closed early";
+    }
+    if (verb == "assert-ad") {
+      const services::ads::FullScreenAd* ad = services::ads::AdDevice::Get().current();
+      const std::string shown = ad ? std::string(services::ads::SimFormatKey(ad->format)) : "none";
+      if (shown != a[0]) throw StepError{"the ad on screen is " + shown + ", expected " + a[0]};
+      return "ad on screen: " + shown;
+    }
+    if (verb == "assert-ads-shown") {
+      const int shown = services::ads::AdDevice::Get().presentedCount();
+      if (shown != static_cast<int>(Number(a[0], "count")))
+        throw StepError{std::to_string(shown) + " full-screen ads were shown, expected " + a[0]};
+      return std::to_string(shown) + " full-screen ads shown";
     }
     if (verb == "log") return a[0];
     if (verb == "assert-opened") {
@@ -224,7 +258,6 @@ class Runner {
 
   GameHost& host_;
   engine::PointerDriver pointer_;
-  Vantora::FakeAdsSystem* fake_ = nullptr;
   std::vector<ordered_json> dumps_;
 };
 
