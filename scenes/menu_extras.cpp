@@ -6,6 +6,7 @@
 #include "engine/render/sprite.h"
 #include "game/analytics/cross_promo_picture.h"
 #include "game/analytics/remote_button.h"
+#include "game/parental/after_gate.h"
 #include "scenes/parental_area.h"
 #include "scenes/ui_kit.h"
 
@@ -22,15 +23,22 @@ bool LooksLikeSvg(const std::vector<std::uint8_t>& bytes) {
          head.find("<?xml") != std::string_view::npos;
 }
 
-// The cross-promotion button: its default picture until the remote one arrives.
+// The cross-promotion button: its default picture until the remote one arrives, shown only
+// while it has a link, and the link opens behind the parents' gate.
 void AddCrossPromotion(Transform* canvas) {
-  Button* button = MakeButton("CrossPromoButton", canvas, "", kBottomRight, {-40, 40}, {220, 220});
+  Transform* holder = MakeStretched("CrossPromotion", canvas);
+  Button* button = MakeButton("CrossPromoButton", holder, "", kBottomRight, {-40, 40}, {220, 220});
   Image* image = button->GetComponent<Image>();
   image->preserveAspect = true;
-  auto* remote = button->gameObject().AddComponent<RemoteButton>();
+  auto* remote = holder->gameObject().AddComponent<RemoteButton>();
+  remote->face = &button->gameObject();
+  GameObject* afterGate = &MakeStretched("CrossPromoAfterGate", canvas)->gameObject();
+  afterGate->SetActive(false);
+  remote->gate = afterGate->AddComponent<AfterGate>();
   Handle<Image> target(image);
   remote->img = [target](const CrossPromoPicture& picture) {
-    // Rasters are cached by picture name: every picture shown gets a name of its own.
+    // Rasters are cached by picture name: every picture shown gets a name of its own. The
+    // shipped default is SVG; a downloaded one arrives as a PNG already at its shown size.
     static int shown = 0;
     if (Image* image = target.get())
       image->sprite = Sprite::FromBytes("cross_promo#" + std::to_string(++shown), picture.bytes,

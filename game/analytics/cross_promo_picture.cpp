@@ -3,8 +3,8 @@
 #include <string>
 
 #include "engine/core/log.h"
+#include "engine/render/sprite.h"
 #include "engine/resources/resources.h"
-#include "services/download/picture_download.h"
 
 CrossPromoPicture CrossPromoPicture::Whole(std::vector<std::uint8_t> bytes, int width, int height) {
   CrossPromoPicture picture;
@@ -22,13 +22,9 @@ std::optional<CrossPromoPicture> CrossPromoPicture::FromResource(std::string_vie
     engine::log::Errorf("{}: cross-promotion picture not found in the content", path);
     return std::nullopt;
   }
-  int width = 0;
-  int height = 0;
-  std::string reason;
-  if (!services::MeasurePicture(*bytes, services::PictureOptions{}.max_dimension, &width, &height,
-                                &reason)) {
-    engine::log::Errorf("{}: not a usable picture: {}", path, reason);
-    return std::nullopt;
-  }
-  return Whole(std::move(*bytes), width, height);
+  // Shipped content: the engine's own loader measures it (SVG included), as for any sprite.
+  const auto sprite = engine::Sprite::Load(std::string(path));
+  if (!sprite) return std::nullopt;  // the loader has named the file
+  const engine::Vector2 size = sprite->pixelSize();
+  return Whole(std::move(*bytes), static_cast<int>(size.x), static_cast<int>(size.y));
 }

@@ -1,8 +1,10 @@
 #include "game/analytics/remote_button.h"
 
+#include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/device/device.h"
 #include "game/analytics/remote_config_manager.h"
+#include "game/parental/after_gate.h"
 #include "services/download/openable_address.h"
 
 void RemoteButton::OnEnable() {
@@ -12,9 +14,11 @@ void RemoteButton::OnEnable() {
     return;
   }
   connections_.Add(RemoteConfigManager::OnRemoteConfigReady, [this] { GetRemoteInfo(); });
-  if (!config) return;
-  Show(config->m_defaultCrossPromoImage_Android);
-  link = config->m_defaultCrossPromoLink_Android;
+  if (!config) {
+    Show({}, {});
+    return;
+  }
+  Show(config->m_defaultCrossPromoImage_Android, config->m_defaultCrossPromoLink_Android);
 }
 
 void RemoteButton::OnDisable() {
@@ -24,12 +28,13 @@ void RemoteButton::OnDisable() {
 void RemoteButton::GetRemoteInfo() {
   RemoteConfigManager* config = RemoteConfigManager::Instance();
   if (!config) return;
-  Show(config->m_crossPromoSprite);
-  link = config->m_cross_promo_linkURL;
+  Show(config->m_crossPromoSprite, config->m_cross_promo_linkURL);
 }
 
-void RemoteButton::Show(const CrossPromoPicture& picture) {
-  if (img) img(picture);
+void RemoteButton::Show(const CrossPromoPicture& picture, std::string newLink) {
+  link = std::move(newLink);
+  if (img && !picture.empty()) img(picture);
+  if (auto* shown = face.get()) shown->SetActive(services::IsOpenableAddress(link));
 }
 
 void RemoteButton::PressButton() {
@@ -38,5 +43,10 @@ void RemoteButton::PressButton() {
                           link);
     return;
   }
-  engine::Device::current().OpenURL(link);
+  AfterGate* parents = gate.get();
+  if (!parents) {
+    engine::log::Warning("Cross-promotion link not opened: no parents' gate in front of it");
+    return;
+  }
+  parents->Ask([address = link] { engine::Device::current().OpenURL(address); });
 }

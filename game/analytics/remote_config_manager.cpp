@@ -20,6 +20,12 @@ void RemoteConfigManager::OnEnable() {
 
 void RemoteConfigManager::OnDisable() {
   connections_.Clear();
+  // Routines stop with the manager, so nothing would take the picture any more.
+  cancelDownload_ = true;
+}
+
+void RemoteConfigManager::OnDestroy() {
+  cancelDownload_ = true;
 }
 
 services::IRemoteConfig& RemoteConfigManager::Service() {
@@ -56,12 +62,12 @@ engine::Routine RemoteConfigManager::CargarRemoteConfigCross() {
   m_cross_promo_imgURL = Service().GetString(m_crossPromo_Android.m_image);
   if (m_cross_promo_imgURL == kNoCrossPromo) co_return;
 
-  std::future<services::PictureDownload> request = requestPicture(m_cross_promo_imgURL);
-  if (!request.valid()) co_return;
-  co_await engine::WaitUntil{[&request] {
-    return request.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-  }};
-  services::PictureDownload picture = request.get();
+  cancelDownload_ = false;
+  download_ = requestPicture(m_cross_promo_imgURL, &cancelDownload_);
+  if (!download_.valid()) co_return;
+  co_await engine::WaitUntil{
+      [this] { return download_.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }};
+  services::PictureDownload picture = download_.get();
   if (!picture.ok()) {
     engine::log::Warningf("Cross-promotion picture not loaded: {}", picture.message);
     co_return;

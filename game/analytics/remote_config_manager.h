@@ -3,6 +3,7 @@
 // activates the server values, tells the ads manager (FirebaseManager::isRemoteReady_) and
 // loads the cross-promotion picture and link for the RemoteButtons. Reached through
 // RemoteConfigManager::Instance().
+#include <atomic>
 #include <functional>
 #include <future>
 #include <memory>
@@ -43,10 +44,14 @@ class RemoteConfigManager : public engine::Component {
   // The remote configuration service. A scene or test may install one before it is used;
   // otherwise the desktop service is made from the service settings.
   std::unique_ptr<services::IRemoteConfig> remoteConfig;
-  // Starts the download of a picture; the routine polls the future on the main loop.
-  using PictureRequest = std::function<std::future<services::PictureDownload>(std::string url)>;
-  PictureRequest requestPicture = [](std::string url) {
-    return services::StartPictureDownload(std::move(url));
+  // Starts the download of a picture; the routine polls the future on the main loop. The
+  // transfer is to stop soon after `cancel` becomes true (the manager is going away).
+  using PictureRequest = std::function<std::future<services::PictureDownload>(
+      std::string url, const std::atomic<bool>* cancel)>;
+  PictureRequest requestPicture = [](std::string url, const std::atomic<bool>* cancel) {
+    services::PictureOptions options;
+    options.cancel = cancel;
+    return services::StartPictureDownload(std::move(url), options);
   };
 
   // Registers the defaults and starts fetch and activate (listens to
@@ -60,6 +65,7 @@ class RemoteConfigManager : public engine::Component {
   void Awake() override;
   void OnEnable() override;
   void OnDisable() override;
+  void OnDestroy() override;
 
  private:
   void FetchComplete(const services::FetchResult& task);
@@ -68,4 +74,8 @@ class RemoteConfigManager : public engine::Component {
   static engine::Handle<RemoteConfigManager> instance_;
   std::string m_cross_promo_imgURL;
   engine::Connections connections_;
+  // The download outlives the routine that waits for it; a quit cancels it, so destroying
+  // the manager never waits for a slow server. Declared last: destroyed first.
+  std::atomic<bool> cancelDownload_{false};
+  std::future<services::PictureDownload> download_;
 };

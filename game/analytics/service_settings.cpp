@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/json_text.h"
 #include "engine/core/log.h"
 #include "engine/prefs/player_prefs.h"
 #include "engine/resources/resources.h"
@@ -26,9 +27,10 @@ void ReadString(const nlohmann::json& document, const char* field, std::string_v
 
 ServiceSettings ServiceSettings::Parse(std::string_view text, std::string_view name) {
   ServiceSettings settings;
-  nlohmann::json document = nlohmann::json::parse(text, nullptr, /*allow_exceptions=*/false);
-  if (document.is_discarded()) {
-    engine::log::Errorf("{}: not valid JSON; services use their defaults", name);
+  const auto parsed = engine::json_text::Parse(text);
+  const nlohmann::json& document = parsed.value;
+  if (!parsed.ok()) {
+    engine::log::Errorf("{}: not valid JSON ({}); services use their defaults", name, parsed.error);
     return settings;
   }
   if (!document.is_object()) {

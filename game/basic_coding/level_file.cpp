@@ -8,6 +8,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/json_text.h"
 #include "engine/resources/resources.h"
 #include "game/basic_coding/path_check.h"
 #include "game/core/json_fields.h"
@@ -165,32 +166,24 @@ LevelData ReadLevelObject(const json& root) {
   return level;
 }
 
-// nlohmann's messages start with "[json.exception.parse_error.101] "; the rest (line,
-// column and what was wrong) is what an author needs.
-std::string ParseMessage(const json::parse_error& error) {
-  std::string text = error.what();
-  if (const auto end = text.find("] "); text.starts_with("[json.") && end != std::string::npos)
-    text.erase(0, end + 2);
-  return text;
-}
-
 }  // namespace
 
 LevelReadResult ParseLevel(std::string_view text, std::string_view fileName) {
   LevelReadResult result;
-  json root;
-  try {
-    root = json::parse(text, nullptr, /*allow_exceptions=*/true, /*ignore_comments=*/true);
-  } catch (const json::parse_error& error) {
-    result.error = fmt::format("{}: {}", fileName, ParseMessage(error));
+  auto parsed = engine::json_text::Parse(text, {.ignoreComments = true});
+  if (!parsed.ok()) {
+    result.error = fmt::format("{}: {}", fileName, parsed.error);
     return result;
   }
   try {
-    result.level = ReadLevelObject(root);
+    result.level = ReadLevelObject(parsed.value);
   } catch (const FieldError& error) {
     result.error = error.field.empty()
                        ? fmt::format("{}: {}", fileName, error.reason)
                        : fmt::format("{}: {}: {}", fileName, error.field, error.reason);
+    return result;
+  } catch (const json::exception& error) {
+    result.error = fmt::format("{}: {}", fileName, engine::json_text::Message(error));
     return result;
   }
   if (const auto issue = CheckPath(result.level))

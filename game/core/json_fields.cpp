@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/json_text.h"
+
 namespace json_fields {
 
 std::string Join(std::string_view path, std::string_view key) {
@@ -13,7 +15,7 @@ std::string Index(std::string_view path, std::size_t i) {
 }
 
 std::string Shown(const nlohmann::json& value) {
-  std::string text = value.dump();
+  std::string text = engine::json_text::Dump(value);
   constexpr std::size_t kMax = 40;
   if (text.size() > kMax) text = text.substr(0, kMax) + "...";
   return text;

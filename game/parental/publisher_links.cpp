@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/json_text.h"
 #include "engine/core/log.h"
 #include "engine/resources/resources.h"
 #include "game/parental/external_link.h"
@@ -30,8 +31,9 @@ constexpr Field kFields[] = {
 PublisherLinksResult ParsePublisherLinks(std::string_view json, std::string_view source) {
   PublisherLinksResult out;
   const std::string where(source);
-  const nlohmann::json doc = nlohmann::json::parse(json, nullptr, false);
-  if (doc.is_discarded() || !doc.is_object()) {
+  const auto parsed = engine::json_text::Parse(json);
+  const nlohmann::json& doc = parsed.value;
+  if (!parsed.ok() || !doc.is_object()) {
     out.problems.push_back(where + ": not a JSON object; every link is left empty");
     return out;
   }

@@ -1,13 +1,12 @@
 #pragma once
-// Keeps the rating flow behind the parental gate: the popup's "rate" answer opens the gate
-// pointed at this object, and passing the gate activates it, which answers "rate" for real
-// (review flow, never again) and closes the overlay on the next frame.
-#include "engine/core/component.h"
+// Keeps the rating flow behind the parental gate: the popup's "rate" answer hides the popup
+// and opens the gate; passing it answers "rate" for real (review flow, never again).
 #include "engine/core/handle.h"
+#include "game/parental/after_gate.h"
 
 class RateFunctions;
 
-class RateAfterGate : public engine::Component {
+class RateAfterGate : public AfterGate {
  public:
   engine::Handle<RateFunctions> rateFunctions;
 
@@ -15,9 +14,5 @@ class RateAfterGate : public engine::Component {
   void AskForTheGate();
 
  protected:
-  void OnEnable() override { pending_ = true; }
-  void Update() override;
-
- private:
-  bool pending_ = false;
+  void Passed() override;
 };

@@ -7,6 +7,7 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/json_text.h"
 #include "engine/resources/resources.h"
 #include "game/core/json_fields.h"
 #include "game/core/level_catalog.h"
@@ -199,24 +200,17 @@ LevelReadResult Failure(std::string message) {
 }  // namespace
 
 LevelReadResult ParseLevel(std::string_view text, std::string_view fileName) {
-  json root;
-  try {
-    root = json::parse(text, nullptr, /*allow_exceptions=*/true, /*ignore_comments=*/true);
-  } catch (const json::parse_error& e) {
-    // nlohmann's text starts with its own exception id; the rest names line and column.
-    std::string what = e.what();
-    if (const auto end = what.find("] ");
-        what.rfind("[json.exception", 0) == 0 && end != std::string::npos)
-      what = what.substr(end + 2);
-    return Failure(fmt::format("{}: {}", fileName, what));
-  }
+  auto parsed = engine::json_text::Parse(text, {.ignoreComments = true});
+  if (!parsed.ok()) return Failure(fmt::format("{}: {}", fileName, parsed.error));
   try {
     LevelReadResult result;
-    result.level = ReadLevelObject(root);
+    result.level = ReadLevelObject(parsed.value);
     return result;
   } catch (const FieldError& e) {
     if (e.field.empty()) return Failure(fmt::format("{}: {}", fileName, e.reason));
     return Failure(fmt::format("{}: {}: {}", fileName, e.field, e.reason));
+  } catch (const json::exception& e) {
+    return Failure(fmt::format("{}: {}", fileName, engine::json_text::Message(e)));
   }
 }
 

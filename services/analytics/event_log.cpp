@@ -7,6 +7,7 @@
 #include <random>
 #include <system_error>
 
+#include "engine/core/json_text.h"
 #include "engine/core/log.h"
 
 namespace services {
@@ -44,7 +45,7 @@ std::string ParametersToJson(const std::vector<EventParameter>& parameters) {
 
 std::vector<EventParameter> ParametersFromJson(const std::string& text) {
   std::vector<EventParameter> out;
-  const auto list = nlohmann::json::parse(text, nullptr, false);
+  const auto list = engine::json_text::Parse(text).value;
   if (!list.is_array()) return out;
   for (const auto& p : list) {
     if (p.is_object() && p.value("name", nlohmann::json()).is_string() &&

@@ -1,7 +1,8 @@
 #pragma once
-// Downloads a picture over HTTP(S) and makes sure it is one before handing it back: the
-// bytes are decoded once with SDL_image, so a caller never gets a page of HTML or a
-// picture too large to show.
+// Downloads a picture over HTTP(S) and hands it back ready to show: a PNG or JPEG within the
+// size limits, decoded once and scaled down to the size it is shown at (see shown_picture.h),
+// so a caller never gets a page of HTML, a picture bomb or a picture too large to draw.
+#include <atomic>
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
@@ -10,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "services/download/shown_picture.h"
+
 namespace services {
 
 enum class DownloadError {
@@ -17,7 +20,7 @@ enum class DownloadError {
   Protocol,    // the server answered, but not with 2xx (404, 500...)
   Network,     // no answer: unreachable, timed out, bad address, transfer broken
   TooLarge,    // the body passed the size limit; the transfer was stopped there
-  NotAPicture  // the bytes are no picture SDL_image can read, or its size is not sane
+  NotAPicture  // not a PNG or JPEG, unreadable, or a size outside the limits
 };
 
 std::string_view DownloadErrorName(DownloadError error);
@@ -25,15 +28,17 @@ std::string_view DownloadErrorName(DownloadError error);
 struct PictureOptions {
   std::chrono::milliseconds timeout{10000};
   std::size_t max_bytes = 4u << 20;  // 4 MiB
-  int max_dimension = 8192;          // pixels, per side
+  PictureLimits limits;
+  // Set by the owner to end the transfer early (a quit); checked every few milliseconds.
+  const std::atomic<bool>* cancel = nullptr;
 };
 
 struct PictureDownload {
   DownloadError error = DownloadError::Network;
   std::string message;  // readable reason, naming the address; empty on success
   long http_status = 0;
-  std::vector<std::uint8_t> bytes;  // the encoded picture as downloaded (PNG, SVG...)
-  int width = 0;
+  std::vector<std::uint8_t> bytes;  // PNG at the shown size (not the bytes as downloaded)
+  int width = 0;                    // of `bytes`
   int height = 0;
 
   bool ok() const { return error == DownloadError::None; }
@@ -43,11 +48,8 @@ struct PictureDownload {
 PictureDownload DownloadPicture(const std::string& url, const PictureOptions& options = {});
 
 // Runs DownloadPicture on a worker thread; a game routine polls the future from the main loop.
+// The future waits for the thread when it goes away: set `options.cancel` first, and it ends
+// within a few milliseconds plus the time of a decode already under way.
 std::future<PictureDownload> StartPictureDownload(std::string url, PictureOptions options = {});
-
-// Decodes `bytes` to learn the picture's size; false (with a reason) when it is not a picture
-// or its size is outside 1..max_dimension.
-bool MeasurePicture(const std::vector<std::uint8_t>& bytes, int max_dimension, int* width,
-                    int* height, std::string* reason);
 
 }  // namespace services

@@ -20,7 +20,7 @@ std::optional<DeclaredSize> PngSize(const std::vector<std::uint8_t>& b) {
       std::memcmp(b.data() + 12, "IHDR", 4) != 0) {
     return std::nullopt;
   }
-  return DeclaredSize{Be32(b, 16), Be32(b, 20)};
+  return DeclaredSize{PictureFormat::Png, Be32(b, 16), Be32(b, 20)};
 }
 
 std::optional<DeclaredSize> JpegSize(const std::vector<std::uint8_t>& b) {
@@ -42,7 +42,7 @@ std::optional<DeclaredSize> JpegSize(const std::vector<std::uint8_t>& b) {
         marker >= 0xC0 && marker <= 0xCF && marker != 0xC4 && marker != 0xC8 && marker != 0xCC;
     if (start_of_frame) {
       if (i + 9 > b.size()) return std::nullopt;
-      return DeclaredSize{Be16(b, i + 7), Be16(b, i + 5)};
+      return DeclaredSize{PictureFormat::Jpeg, Be16(b, i + 7), Be16(b, i + 5)};
     }
     if (length < 2) return std::nullopt;
     i += 2 + length;

@@ -8,12 +8,17 @@
 
 namespace services {
 
+// The formats a downloaded picture may have. Others (SVG, BMP, GIF, TIFF, QOI...) are refused
+// before any decoder sees them: each has its own ways to declare an enormous size.
+enum class PictureFormat { Png, Jpeg };
+
 struct DeclaredSize {
+  PictureFormat format = PictureFormat::Png;
   std::int64_t width = 0;
   std::int64_t height = 0;
 };
 
-// Known for PNG and JPEG; nothing for other formats or a header that is cut short.
+// Nothing for other formats or a header that is cut short.
 std::optional<DeclaredSize> ReadDeclaredSize(const std::vector<std::uint8_t>& bytes);
 
 }  // namespace services

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/json_text.h"
+
 namespace services {
 namespace {
 
@@ -13,8 +15,9 @@ std::string FieldError(std::string_view source, std::string_view field, std::str
 
 ReviewConfigResult ParseReviewConfig(std::string_view json, std::string_view source) {
   ReviewConfigResult out;
-  const nlohmann::json doc = nlohmann::json::parse(json, nullptr, false);
-  if (doc.is_discarded() || !doc.is_object()) {
+  const auto parsed = engine::json_text::Parse(json);
+  const nlohmann::json& doc = parsed.value;
+  if (!parsed.ok() || !doc.is_object()) {
     out.error = std::string(source) + ": not a JSON object";
     return out;
   }

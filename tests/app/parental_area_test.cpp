@@ -20,9 +20,11 @@
 #include "engine/render/display.h"
 #include "engine/render/render_system.h"
 #include "engine/render/ui/text.h"
+#include "game/analytics/remote_config_manager.h"
 #include "game/core/data_manager.h"
 #include "game/parental/calendar_clock.h"
 #include "game/parental/publisher_links.h"
+#include "scenes/menu_extras.h"
 #include "scenes/persistent_root.h"
 #include "scenes/ui_kit.h"
 #include "tests/app/headless_app_test.h"
@@ -35,7 +37,7 @@ class ParentalAreaScene : public HeadlessAppTest<> {
  protected:
   ScopedCalendarYear year{2025};
 
-  void Build(LanguageCode language) {
+  void Build(LanguageCode language, bool withCrossPromotion = false) {
     scenes::EnsurePersistentRoot();
     DataManager::current()->language_ = language;
     engine::World::ConstructionScope scope(world);
@@ -47,7 +49,10 @@ class ParentalAreaScene : public HeadlessAppTest<> {
     background->preserveAspect = false;
     background->rectTransform().Stretch();
     background->raycastTarget = false;
-    scenes::AddParentalArea(&canvas->transform());
+    if (withCrossPromotion)
+      scenes::AddMenuExtras(&canvas->transform());
+    else
+      scenes::AddParentalArea(&canvas->transform());
   }
   GameObject& At(const std::string& path) {
     GameObject* o = world.FindByPath("Canvas/ParentalArea/" + path, true);
@@ -151,4 +156,30 @@ TEST_F(ParentalAreaScene, ScreensInSpanish) {
   TypeYear("75");
   ASSERT_TRUE(Active("Panel"));
   Shot("panel_es.png");
+}
+
+TEST_F(ParentalAreaScene, CrossPromotionIsHiddenWithoutALinkAndItsLinkOpensBehindTheGate) {
+  Build(LanguageCode::EN, /*withCrossPromotion=*/true);
+  world.RunFrames(2);
+  EXPECT_FALSE(Active("CrossPromotion/CrossPromoButton")) << "the shipped services have no link";
+
+  RemoteConfigManager* remote = RemoteConfigManager::Instance();
+  ASSERT_NE(remote, nullptr);
+  remote->m_cross_promo_linkURL = "https://pasito.example/other-game";
+  remote->m_crossPromoSprite = remote->m_defaultCrossPromoImage_Android;
+  remote->m_crossPromoInfoLoaded = true;
+  RemoteConfigManager::OnRemoteConfigReady.Raise();
+  world.RunFrames(2);
+  ASSERT_TRUE(Active("CrossPromotion/CrossPromoButton"));
+
+  Tap("CrossPromotion/CrossPromoButton");
+  ASSERT_TRUE(Active("Gate"));
+  EXPECT_TRUE(device->opened_urls.empty()) << "one tap never leaves the game";
+  TypeYear("2007");  // 18 in 2025
+  EXPECT_TRUE(device->opened_urls.empty());
+  TypeYear("1984");
+  EXPECT_EQ(device->opened_urls, std::vector<std::string>{"https://pasito.example/other-game"});
+  EXPECT_FALSE(Active("Gate"));
+  EXPECT_FALSE(Active("Backdrop"));
+  EXPECT_FALSE(Active("Panel")) << "the gate led to the link, not to the parents' panel";
 }

@@ -20,7 +20,7 @@ class PictureRequests {
   std::vector<std::string> urls;
 
   RemoteConfigManager::PictureRequest Requester() {
-    return [this](std::string url) {
+    return [this](std::string url, const std::atomic<bool>*) {
       urls.push_back(std::move(url));
       promises_.emplace_back();
       return promises_.back().get_future();
@@ -37,7 +37,7 @@ class PictureRequests {
 inline services::PictureDownload GoodPicture() {
   services::PictureDownload picture;
   picture.error = services::DownloadError::None;
-  picture.bytes = {0x89, 'P', 'N', 'G'};
+  picture.bytes = {0x89, 'P', 'N', 'G'};  // the prepared picture the download hands back
   picture.width = 64;
   picture.height = 32;
   return picture;

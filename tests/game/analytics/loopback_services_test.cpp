@@ -15,18 +15,33 @@
 #include "game/analytics/remote_button.h"
 #include "game/analytics/remote_config_manager.h"
 #include "services/analytics/desktop_analytics.h"
+#include "services/download/picture_header.h"
+#include "tests/services/blocking_gate.h"
 #include "tests/services/loopback_server.h"
 #include "tests/services/temp_dir.h"
+#include "tests/services/test_pictures.h"
 
 namespace {
 
 struct LoopbackScene {
   services_test::TempDir dir;
-  services_test::LoopbackServer server;
-  std::string picture = engine::Resources::LoadText("config/cross_promo_default.svg").value();
-  std::string imagePath = "/promo.svg";
+  // Larger than the button shows: it arrives scaled once to 512 pixels on its longest side.
+  std::string picture = services_test::Png(1600, 800);
+  std::string imagePath = "/promo.png";
+  services_test::BlockingGate held;
+  services_test::LoopbackServer server;  // after what its handlers use: it stops first
 
+  // Run just after and just before the world's teardown (members go in reverse order), so a
+  // test can time a quit.
+  struct OnDestroy {
+    std::function<void()> run;
+    ~OnDestroy() {
+      if (run) run();
+    }
+  };
+  OnDestroy worldGone;
   engine::World world;
+  OnDestroy quitStarts;
   engine::GameObject* root = engine::GameObject::Create("Managers");
   FirebaseManager* firebase = root->AddComponent<FirebaseManager>();
   RemoteConfigManager* remote = root->AddComponent<RemoteConfigManager>();
@@ -34,8 +49,12 @@ struct LoopbackScene {
   std::string shown;
 
   LoopbackScene() {
-    server.server().Get("/promo.svg", [this](const httplib::Request&, httplib::Response& res) {
-      res.set_content(picture, "image/svg+xml");
+    server.server().Get("/promo.png", [this](const httplib::Request&, httplib::Response& res) {
+      res.set_content(picture, "image/png");
+    });
+    server.server().Get("/held.png", [this](const httplib::Request&, httplib::Response& res) {
+      held.Hold();
+      res.set_content(picture, "image/png");
     });
     server.server().Get("/config.json", [this](const httplib::Request&, httplib::Response& res) {
       nlohmann::json document = {{"cross_promo_img_android", server.Url(imagePath)},
@@ -85,9 +104,12 @@ TEST(LoopbackServices, QueuedEventReachesTheEventLogAndTheButtonShowsTheDownload
   EXPECT_TRUE(scene.firebase->IsFireBaseReady());
   EXPECT_TRUE(scene.firebase->isRemoteReady_);
   EXPECT_EQ(readyOnThread, mainThread);
-  EXPECT_EQ(scene.shown, scene.picture);
   EXPECT_EQ(scene.button->link, "https://pasito.example/other");
-  EXPECT_EQ(scene.remote->m_crossPromoSprite.width, 256);
+  EXPECT_EQ(scene.remote->m_crossPromoSprite.width, 512);
+  EXPECT_EQ(scene.remote->m_crossPromoSprite.height, 256);
+  const auto shown = services::ReadDeclaredSize({scene.shown.begin(), scene.shown.end()});
+  ASSERT_TRUE(shown.has_value()) << "the button gets a PNG at its shown size";
+  EXPECT_EQ(shown->width, 512);
 
   auto* analytics = dynamic_cast<services::DesktopAnalytics*>(scene.firebase->analytics.get());
   ASSERT_NE(analytics, nullptr);
@@ -108,4 +130,21 @@ TEST(LoopbackServices, PictureAnswering404LeavesTheButtonOnItsDefaults) {
   EXPECT_FALSE(scene.remote->m_crossPromoInfoLoaded);
   EXPECT_EQ(scene.button->link, "https://pasito.example/default");
   EXPECT_TRUE(scene.shown.empty());
+}
+
+TEST(LoopbackServices, QuittingDuringASlowPictureDownloadTakesUnderHalfASecond) {
+  using Clock = std::chrono::steady_clock;
+  Clock::time_point start, end;
+  {
+    LoopbackScene scene;
+    scene.imagePath = "/held.png";
+    ASSERT_TRUE(scene.StepUntil([&] { return scene.firebase->isRemoteReady_; }));
+    ASSERT_TRUE(scene.held.WaitArrived());  // the server now keeps the picture back
+    scene.quitStarts.run = [&] { start = Clock::now(); };
+    scene.worldGone.run = [&] {
+      end = Clock::now();
+      scene.held.Release();
+    };
+  }
+  EXPECT_LT(end - start, std::chrono::milliseconds(500));
 }

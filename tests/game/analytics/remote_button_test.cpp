@@ -4,6 +4,9 @@
 
 #include "engine/device/device.h"
 #include "engine/device/fake_device_info.h"
+#include "game/parental/after_gate.h"
+#include "game/parental/control_parental.h"
+#include "game/parental/parental_control_manager.h"
 #include "tests/game/analytics/analytics_fixture.h"
 
 using namespace analytics_test;
@@ -88,8 +91,24 @@ TEST_F(RemoteButtonTest, FailedDownloadLeavesTheDefaultsOnTheButton) {
   EXPECT_EQ(button->link, "https://pasito.example/more-games");
 }
 
-TEST_F(RemoteButtonTest, PressOpensOnlyWebAndStoreAddresses) {
+// The gate itself is driven by taps in the menu's test; here passing it is activating the
+// object it was pointed at, as the gate does.
+TEST_F(RemoteButtonTest, PressOpensOnlyWebAndStoreAddressesAndOnlyOnceTheGateIsPassed) {
   FakeDevice fake;
+  auto* parents = engine::GameObject::Create("Parents")->AddComponent<ParentalControlManager>();
+  engine::GameObject* gateObject = engine::GameObject::Create("Gate");
+  gateObject->AddComponent<controlParental>();
+  parents->parentalControl = gateObject;
+  engine::GameObject* afterGate = engine::GameObject::Create("AfterGate");
+  afterGate->SetActive(false);
+
+  std::vector<std::uint8_t> shown;
+  RemoteButton* button = MakeButton(&shown);
+  button->link = "https://pasito.example/";
+  button->PressButton();
+  EXPECT_TRUE(fake.device->opened_urls.empty()) << "no gate, no way out";
+
+  button->gate = afterGate->AddComponent<AfterGate>();
   struct Case {
     const char* link;
     bool opened;
@@ -104,14 +123,32 @@ TEST_F(RemoteButtonTest, PressOpensOnlyWebAndStoreAddresses) {
       {"javascript:alert(1)", false},
       {"intent://scan/#Intent;end", false},
   };
-  std::vector<std::uint8_t> shown;
-  RemoteButton* button = MakeButton(&shown);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.link);
     fake.device->opened_urls.clear();
+    gateObject->SetActive(false);
     button->link = c.link;
     button->PressButton();
-    EXPECT_EQ(fake.device->opened_urls,
-              c.opened ? std::vector<std::string>{c.link} : std::vector<std::string>{});
+    EXPECT_EQ(gateObject->activeSelf(), c.opened);
+    world.Step();
+    EXPECT_TRUE(fake.device->opened_urls.empty()) << "not before the gate is passed";
+    if (!c.opened) continue;
+    afterGate->SetActive(true);  // what passing the gate does
+    world.RunFrames(2);
+    EXPECT_EQ(fake.device->opened_urls, std::vector<std::string>{c.link});
+    EXPECT_FALSE(afterGate->activeSelf());
   }
+}
+
+TEST_F(RemoteButtonTest, FaceIsShownOnlyWhileTheLinkCanBeOpened) {
+  std::vector<std::uint8_t> shown;
+  RemoteButton* button = MakeButton(&shown);
+  engine::GameObject* face = engine::GameObject::Create("Face", &button->transform());
+  button->face = face;
+  remote->m_defaultCrossPromoLink_Android = "";  // as shipped: no link until the remote one
+  button->gameObject().SetActive(true);
+  EXPECT_FALSE(face->activeSelf());
+  LoadCrossPromotion();
+  EXPECT_TRUE(face->activeSelf());
+  EXPECT_EQ(button->link, "market://details?id=com.other.game");
 }

@@ -8,6 +8,8 @@
 #include "services/download/picture_header.h"
 #include "tests/services/blocking_gate.h"
 #include "tests/services/loopback_server.h"
+#include "tests/services/peak_memory.h"
+#include "tests/services/test_pictures.h"
 
 namespace services {
 namespace {
@@ -20,25 +22,15 @@ constexpr std::size_t kFiveMiB = 5u << 20;
 constexpr const char* kSvg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="4" height="3">)"
                              R"(<rect width="4" height="3" fill="#3a7"/></svg>)";
 
-// A real PNG of 3x2 pixels, encoded by SDL_image itself.
-std::string SmallPng() {
-  SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, 3, 2, 32, SDL_PIXELFORMAT_RGBA32);
-  std::vector<char> buffer(64 * 1024);
-  SDL_RWops* rw = SDL_RWFromMem(buffer.data(), static_cast<int>(buffer.size()));
-  const int rc = IMG_SavePNG_RW(surface, rw, 0);
-  const auto size = static_cast<std::size_t>(SDL_RWtell(rw));
-  SDL_RWclose(rw);
-  SDL_FreeSurface(surface);
-  EXPECT_EQ(rc, 0) << IMG_GetError();
-  return std::string(buffer.data(), size);
-}
-
 class PictureDownloadTest : public ::testing::Test {
  protected:
-  PictureDownloadTest() : png_(SmallPng()) {
+  PictureDownloadTest() : png_(services_test::Png(3, 2)) {
     auto& s = server_.server();
     s.Get("/promo.png", [this](const httplib::Request&, httplib::Response& res) {
       res.set_content(png_, "image/png");
+    });
+    s.Get("/big.png", [](const httplib::Request&, httplib::Response& res) {
+      res.set_content(services_test::Png(4000, 2000), "image/png");
     });
     s.Get("/promo.svg", [](const httplib::Request&, httplib::Response& res) {
       res.set_content(kSvg, "image/svg+xml");
@@ -86,21 +78,29 @@ class PictureDownloadTest : public ::testing::Test {
   LoopbackServer server_;
 };
 
-TEST_F(PictureDownloadTest, AcceptsRealPicturesAndReportsTheirSize) {
+// What comes back is the picture as the button shows it: decoded once, scaled down to 512
+// pixels on its longest side, and encoded again as a small PNG.
+TEST_F(PictureDownloadTest, AcceptsPngPicturesScaledOnceToTheirShownSize) {
   struct Case {
     std::string path;
     int width, height;
   };
-  for (const auto& c : std::vector<Case>{{"/promo.png", 3, 2}, {"/promo.svg", 4, 3}}) {
+  for (const auto& c : std::vector<Case>{{"/promo.png", 3, 2}, {"/big.png", 512, 256}}) {
     SCOPED_TRACE(c.path);
+    const services_test::PeakMemory memory;
     auto future = StartPictureDownload(server_.Url(c.path));
     ASSERT_EQ(future.wait_for(10s), std::future_status::ready);
     const auto result = future.get();
     ASSERT_TRUE(result.ok()) << result.message;
+    EXPECT_LT(memory.Growth(), 150u << 20);
     EXPECT_EQ(result.http_status, 200);
     EXPECT_EQ(result.width, c.width);
     EXPECT_EQ(result.height, c.height);
-    EXPECT_FALSE(result.bytes.empty());
+    const auto header = ReadDeclaredSize(result.bytes);
+    ASSERT_TRUE(header.has_value());
+    EXPECT_EQ(header->format, PictureFormat::Png);
+    EXPECT_EQ(header->width, c.width);
+    EXPECT_EQ(header->height, c.height);
   }
 }
 
@@ -114,7 +114,8 @@ TEST_F(PictureDownloadTest, FailuresAreToldApart) {
       {server_.Url("/missing.png"), DownloadError::Protocol, "HTTP 404"},
       {server_.Url("/huge.png"), DownloadError::TooLarge, "larger than 4194304 bytes"},
       {server_.Url("/huge-chunked.png"), DownloadError::TooLarge, "larger than 4194304 bytes"},
-      {server_.Url("/page"), DownloadError::NotAPicture, "not a readable picture"},
+      {server_.Url("/page"), DownloadError::NotAPicture, "not a PNG or JPEG picture"},
+      {server_.Url("/promo.svg"), DownloadError::NotAPicture, "not a PNG or JPEG picture"},
       {server_.Url("/empty"), DownloadError::NotAPicture, "empty response"},
       {server_.Url("/bomb.png"), DownloadError::NotAPicture, "declares 100000x100000"},
       {services_test::UnreachableUrl("/promo.png"), DownloadError::Network, "unreachable"},
