@@ -20,6 +20,7 @@
 #include "game/parental/review_stars_dialog.h"
 #include "game/parental/settings.h"
 #include "game/parental/sound_switch.h"
+#include "scenes/parents_progress_view.h"
 #include "scenes/ui_kit.h"
 #include "services/review/desktop_review_service.h"
 
@@ -164,8 +165,18 @@ void BuildPanel(GameObject* panelObject, ParentalControlManager* manager) {
   soundSwitch->label = MakeLabel("State", panel, "", 40, kCenter, {380, -215}, {520, 60});
   sound->onClick.Subscribe([soundSwitch] { soundSwitch->Toggle(); });
 
+  // Progress per stage, the reset of a category and the language, on a sheet of their own.
+  const Handle<GameObject> progressView = BuildParentsProgressView(panel);
+  Button* progress = LabelledButton("ProgressButton", panel, UiSprite("button_wide"), kCenter,
+                                    {380, -290}, {460, 80}, T(TextKeys::PROGRESS), kBlue, 34);
+  progress->onClick.Subscribe([progressView] {
+    if (progressView) progressView->SetActive(true);
+  });
+
   Button* close = IconButton("Close", panel, UiSprite("close"), kCenter, {690, 410}, 110);
   close->onClick.Subscribe([manager] { manager->HideParentalControl(); });
+  // Over everything else of the panel.
+  progressView->transform().SetAsLastSibling();
 }
 
 ReviewStarsDialog* BuildReviewDialog(Transform* root) {

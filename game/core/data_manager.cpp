@@ -15,12 +15,28 @@ engine::Handle<DataManager> DataManager::current_;
 void DataManager::Awake() {
   current_ = this;
   texts = std::make_unique<Texts>(csvTexts, csvTextsName);
-  language_ = GetSystemLanguage();
+  language_ = ChosenLanguage();
   engine::Device::current().SetSleepTimeout(engine::kSleepNever);
 }
 
 LanguageCode DataManager::GetSystemLanguage() {
   return LanguageCodeForSystemLanguage(engine::Device::current().SystemLanguage());
+}
+
+LanguageCode DataManager::ChosenLanguage() {
+  if (engine::PlayerPrefs::HasKey(INTERFACE_LANGUAGE)) {
+    const std::string stored = engine::PlayerPrefs::GetString(INTERFACE_LANGUAGE);
+    if (auto code = LanguageCodeFromName(stored)) return *code;
+    engine::log::Warning(fmt::format("Stored {} \"{}\" is not a language; using the device's",
+                                     INTERFACE_LANGUAGE, stored));
+  }
+  return GetSystemLanguage();
+}
+
+void DataManager::SetLanguage(LanguageCode language) {
+  language_ = language;
+  engine::PlayerPrefs::SetString(INTERFACE_LANGUAGE, LanguageCodeName(language));
+  engine::PlayerPrefs::Save();
 }
 
 std::string DataManager::LevelKey(int category, int tematica, int level) {
@@ -90,6 +106,23 @@ engine::Vector2 DataManager::GetTematicaProgress(int categoria, int tematica) {
   for (int i = 0; i < n; ++i)
     if (GetLevelProgress(categoria, tematica, i) == 1) ++counter;
   return {static_cast<float>(std::min(n, counter)), static_cast<float>(n)};
+}
+
+int DataManager::SolvedLevels(int category, int tematica) const {
+  const int n = LevelCatalog::LevelCount(category, tematica);
+  int solved = 0;
+  for (int i = 0; i < n; ++i)
+    if (engine::PlayerPrefs::GetInt(LevelKey(category, tematica, i), 0) == 1) ++solved;
+  return solved;
+}
+
+void DataManager::ResetCategoryProgress(int category) {
+  // Every stored key of the category's levels, including levels beyond today's content (a
+  // level file removed by an update) so nothing of the category survives.
+  const std::string prefix = fmt::format("category:{},tematica:", category);
+  for (const auto& [key, value] : engine::PlayerPrefs::Store().Entries())
+    if (key.starts_with(prefix)) engine::PlayerPrefs::DeleteKey(key);
+  engine::PlayerPrefs::Save();
 }
 
 std::string DataManager::Text(std::string_view key) const {

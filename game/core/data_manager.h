@@ -18,6 +18,9 @@ class DataManager : public engine::Component {
   static constexpr std::string_view CURRENT_CATEGORY = "CurrentCategory";
   static constexpr std::string_view CURRENT_TEMATICA = "CurrentTematica";
   static constexpr std::string_view CURRENT_LEVEL = "CurrentLevel";
+  // The interface language a grown-up chose in the parents' area ("EN", "ES", ...); while it
+  // is absent the device's language decides.
+  static constexpr std::string_view INTERFACE_LANGUAGE = "InterfaceLanguage";
 
   static DataManager* current() { return current_.get(); }
 
@@ -44,8 +47,21 @@ class DataManager : public engine::Component {
   int GetLevelProgress(int category, int tematica, int level);
   engine::Vector2 GetTematicaProgress(int categoria, int tematica);
 
+  // How many levels of the stage are solved (stored exactly 1). Only reads: no key is created,
+  // so a look from the parents' area leaves the store as it was.
+  int SolvedLevels(int category, int tematica) const;
+  // Forgets every level of the category, as on a fresh install: the progress keys of all its
+  // stages are deleted (not set to 0) and the store is saved. Other categories are untouched.
+  void ResetCategoryProgress(int category);
+
+  // Stores a grown-up's language choice and uses it for every text looked up from now on
+  // (the scenes built after it).
+  void SetLanguage(LanguageCode language);
+
   // The language picked from the device's language name.
   static LanguageCode GetSystemLanguage();
+  // The stored choice when there is a valid one, else GetSystemLanguage().
+  static LanguageCode ChosenLanguage();
   static std::string LevelKey(int category, int tematica, int level);
 
   // DataManager::current()->texts->GetText(language_, key), or the missing-key text while

@@ -40,9 +40,13 @@ class ParentalAreaScene : public HeadlessAppTest<> {
   void Build(LanguageCode language, bool withCrossPromotion = false) {
     scenes::EnsurePersistentRoot();
     DataManager::current()->language_ = language;
+    BuildCanvas("Canvas", withCrossPromotion);
+  }
+  // The menu corner as the next scene would build it, in whatever language is in use.
+  void BuildCanvas(const std::string& name, bool withCrossPromotion = false) {
     engine::World::ConstructionScope scope(world);
     scenes::MakeCamera(engine::Color::FromBytes(150, 212, 245));
-    GameObject* canvas = scenes::MakeCanvas("Canvas");
+    GameObject* canvas = scenes::MakeCanvas(name);
     engine::Image* background =
         scenes::MakeImage("Background", &canvas->transform(), scenes::UiSprite("menu_background"),
                           scenes::kCenter, {}, {1920, 1080});
@@ -156,6 +160,71 @@ TEST_F(ParentalAreaScene, ScreensInSpanish) {
   TypeYear("75");
   ASSERT_TRUE(Active("Panel"));
   Shot("panel_es.png");
+}
+
+TEST_F(ParentalAreaScene, ParentsSeeProgressResetOneCategoryAndChooseTheLanguage) {
+  Build(LanguageCode::EN);
+  DataManager* data = DataManager::current();
+  for (int level : {0, 1, 2}) data->SaveLevelProgress(1, 0, level, 1);
+  data->SaveLevelProgress(2, 4, 7, 1);
+  world.RunFrames(2);
+  Tap("ParentsButton");
+  TypeYear("1984");
+  ASSERT_TRUE(Active("Panel"));
+  EXPECT_FALSE(Active("Panel/ProgressView"));
+  Tap("Panel/ProgressButton");
+  ASSERT_TRUE(Active("Panel/ProgressView"));
+  auto cell = [&](int c, int s) {
+    return At("Panel/ProgressView/Cell" + std::to_string(c) + "_" + std::to_string(s) + "/Count")
+        .GetComponent<engine::Text>()
+        ->text;
+  };
+  EXPECT_EQ(cell(1, 0), "3/8");
+  EXPECT_EQ(cell(2, 4), "1/8");
+  EXPECT_EQ(cell(0, 0), "0/8");
+  Shot("progress_en.png");
+
+  // A stray tap on a reset erases nothing: it asks first.
+  Tap("Panel/ProgressView/Reset1");
+  ASSERT_TRUE(Active("Panel/ProgressView/Confirm"));
+  EXPECT_EQ(At("Panel/ProgressView/Confirm/Category").GetComponent<engine::Text>()->text,
+            "Sequences");
+  Tap("Panel/ProgressView/Confirm/Keep");
+  EXPECT_FALSE(Active("Panel/ProgressView/Confirm"));
+  EXPECT_EQ(cell(1, 0), "3/8");
+  Tap("Panel/ProgressView/Reset1");
+  Shot("reset_en.png");
+  Tap("Panel/ProgressView/Confirm/Erase");
+  EXPECT_FALSE(Active("Panel/ProgressView/Confirm"));
+  EXPECT_EQ(cell(1, 0), "0/8");
+  EXPECT_FALSE(engine::PlayerPrefs::HasKey(DataManager::LevelKey(1, 0, 0)));
+  EXPECT_EQ(cell(2, 4), "1/8") << "the other categories keep their progress";
+
+  Tap("Panel/ProgressView/LanguageFR");
+  EXPECT_EQ(engine::PlayerPrefs::GetString(DataManager::INTERFACE_LANGUAGE), "FR");
+  Tap("Panel/ProgressView/Close");
+  EXPECT_FALSE(Active("Panel/ProgressView"));
+  EXPECT_TRUE(Active("Panel")) << "back on the parents' panel";
+
+  // The next scene speaks French.
+  BuildCanvas("NextScene");
+  world.RunFrames(2);
+  GameObject* title = world.FindByPath("NextScene/ParentalArea/Panel/Title", true);
+  ASSERT_NE(title, nullptr);
+  EXPECT_EQ(title->GetComponent<engine::Text>()->text, "Espace parents");
+}
+
+TEST_F(ParentalAreaScene, ProgressViewInSpanish) {
+  Build(LanguageCode::ES);
+  DataManager::current()->SaveLevelProgress(3, 7, 0, 1);
+  world.RunFrames(2);
+  Tap("ParentsButton");
+  TypeYear("1975");
+  Tap("Panel/ProgressButton");
+  EXPECT_EQ(At("Panel/ProgressView/Category1").GetComponent<engine::Text>()->text, "Secuencias");
+  Shot("progress_es.png");
+  Tap("Panel/ProgressView/Reset3");
+  Shot("reset_es.png");
 }
 
 TEST_F(ParentalAreaScene, CrossPromotionIsHiddenWithoutALinkAndItsLinkOpensBehindTheGate) {

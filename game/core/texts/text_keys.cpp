@@ -36,5 +36,6 @@ std::vector<std::string> TextKeys::All() {
     keys.emplace_back(PeanaName(static_cast<GlobalConstant::Peana>(p)));
   }
   for (auto key : LABELS) keys.emplace_back(key);
+  for (auto key : LANGUAGE_NAMES) keys.emplace_back(key);
   return keys;
 }

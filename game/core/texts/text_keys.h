@@ -44,8 +44,18 @@ struct TextKeys {
   static constexpr std::string_view RATE_YES = "rate_yes";
   static constexpr std::string_view RATE_LATER = "rate_later";
   static constexpr std::string_view RATE_NEVER = "rate_never";
+  static constexpr std::string_view PROGRESS = "progress";
+  static constexpr std::string_view PROGRESS_TITLE = "progress_title";
+  static constexpr std::string_view RESET_CONFIRM = "reset_confirm";
+  static constexpr std::string_view RESET_YES = "reset_yes";
+  static constexpr std::string_view RESET_NO = "reset_no";
+  static constexpr std::string_view LANGUAGE = "language";
+  // Each language's own name, the same in every column: a parent looks for their language
+  // written as they know it.
+  static constexpr std::array<std::string_view, 5> LANGUAGE_NAMES = {
+      "language_en", "language_es", "language_fr", "language_it", "language_pt"};
 
-  static constexpr std::array<std::string_view, 28> LABELS = {
+  static constexpr std::array<std::string_view, 34> LABELS = {
       APP_NAME,
       MENU_TITLE,
       LOADING,
@@ -74,6 +84,12 @@ struct TextKeys {
       RATE_YES,
       RATE_LATER,
       RATE_NEVER,
+      PROGRESS,
+      PROGRESS_TITLE,
+      RESET_CONFIRM,
+      RESET_YES,
+      RESET_NO,
+      LANGUAGE,
   };
 
   // "victoria1" ... "victoria9" for n = 1 to 9.

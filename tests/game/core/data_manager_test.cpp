@@ -112,3 +112,45 @@ TEST_F(DataManagerTest, LanguageFromTheDeviceAndTextsFromTheTable) {
   EXPECT_EQ(device_->sleep_timeout, engine::kSleepNever);
   EXPECT_EQ(dm->Text("nivel"), "nivel Key Not Found");  // no table assigned in this scene
 }
+
+TEST_F(DataManagerTest, AGrownUpsLanguageChoiceWinsOverTheDeviceAndOutlivesTheInstance) {
+  device_->system_language = "Spanish";
+  auto* first = Make();
+  EXPECT_EQ(first->language_, LanguageCode::ES);
+  first->SetLanguage(LanguageCode::IT);
+  EXPECT_EQ(first->language_, LanguageCode::IT);
+  EXPECT_EQ(engine::PlayerPrefs::GetString(DataManager::INTERFACE_LANGUAGE), "IT");
+
+  // The next start reads the choice, whatever the device says.
+  auto* next = Make();
+  EXPECT_EQ(next->language_, LanguageCode::IT);
+
+  // A value that names no language falls back to the device, with a word in the log.
+  engine::PlayerPrefs::SetString(DataManager::INTERFACE_LANGUAGE, "Klingon");
+  engine::log::LogCapture capture;
+  EXPECT_EQ(Make()->language_, LanguageCode::ES);
+  EXPECT_TRUE(capture.Contains("is not a language"));
+}
+
+TEST_F(DataManagerTest, ResettingACategoryForgetsItsLevelsAsOnAFreshInstallAndOnlyThose) {
+  auto* dm = Make();
+  dm->SaveLevelProgress(1, 3, 0, 1);
+  dm->SaveLevelProgress(1, 3, 5, 1);
+  dm->SaveLevelProgress(1, 0, 2, 0);
+  dm->SaveLevelProgress(1, 3, 12, 1);  // a level the content no longer has
+  dm->SaveLevelProgress(2, 3, 0, 1);
+  dm->SaveLevelProgress(0, 3, 1, 1);
+  dm->SetCurrentCategory(1);
+  EXPECT_EQ(dm->SolvedLevels(1, 3), 2);
+  EXPECT_FALSE(engine::PlayerPrefs::HasKey(DataManager::LevelKey(1, 3, 1)))
+      << "counting for the parents creates no key";
+
+  dm->ResetCategoryProgress(1);
+  for (const auto& [key, value] : engine::PlayerPrefs::Store().Entries())
+    EXPECT_FALSE(key.starts_with("category:1,")) << key;
+  EXPECT_EQ(dm->SolvedLevels(1, 3), 0);
+  EXPECT_EQ(dm->GetTematicaProgress(1, 3), (engine::Vector2{1, 8})) << "the map's fresh 1/8";
+  EXPECT_EQ(engine::PlayerPrefs::GetInt(DataManager::LevelKey(2, 3, 0)), 1);
+  EXPECT_EQ(engine::PlayerPrefs::GetInt(DataManager::LevelKey(0, 3, 1)), 1);
+  EXPECT_EQ(dm->GetCurrentCategory(), 1) << "where the child is stays";
+}
