@@ -25,11 +25,12 @@ void RegisterScreenshotCommands(CLI::App&, AppOptions&, std::function<int()>&);
 void RegisterScriptCommand(CLI::App&, AppOptions&, std::function<int()>&);
 void RegisterValidateCommand(CLI::App&, AppOptions&, std::function<int()>&);
 void RegisterRunLevelCommand(CLI::App&, AppOptions&, std::function<int()>&);
+void RegisterShowLevelCommand(CLI::App&, AppOptions&, std::function<int()>&);
 
 const std::vector<CommandRegistrar>& AllCommands() {
   static const std::vector<CommandRegistrar> commands = {
-      RegisterTextCommands, RegisterScreenshotCommands, RegisterScriptCommand,
-      RegisterValidateCommand, RegisterRunLevelCommand};
+      RegisterTextCommands,    RegisterScreenshotCommands, RegisterScriptCommand,
+      RegisterValidateCommand, RegisterRunLevelCommand,    RegisterShowLevelCommand};
   return commands;
 }
 

@@ -11,6 +11,7 @@
 #include "engine/resources/resources.h"
 #include "game/core/json_fields.h"
 #include "game/core/level_catalog.h"
+#include "game/sequences/element_kinds.h"
 #include "game/sequences/program_text.h"
 
 namespace Sequences {
@@ -150,7 +151,7 @@ ElementData ReadElement(const json& value, const std::string& path) {
   else
     throw FieldError{typeField, fmt::format("unknown element type '{}'", name)};
   element.cell = ReadCell(value, "cell", path);
-  if (value.contains("life") && element.type != ElementType::enemy)
+  if (value.contains("life") && !KindOf(element.type).Has(kDamagableRole))
     throw FieldError{Join(path, "life"), "only an enemy has life points"};
   element.life = ReadInt(value, "life", path, element.life, 1);
   return element;
