@@ -16,6 +16,7 @@
 #include "game/sequences/board_art.h"
 #include "game/sequences/event_manager.h"
 #include "game/sequences/function_area.h"
+#include "game/sequences/failed_piece_marker.h"
 #include "game/sequences/game_manager.h"
 #include "game/sequences/piece_templates.h"
 #include "game/sequences/program_placement.h"
@@ -207,6 +208,7 @@ void BuildSequencesScene() {
       if (auto* m = owner.get()) m->GO();
     });
   gm->AddComponent<ProgramPreset>();
+  gm->AddComponent<Sequences::FailedPieceMarker>();
   AddEndLevelCanvas(c);
   AddTutorial(c);
 }

@@ -14,8 +14,8 @@
 #include "game/core/level_catalog.h"
 #include "game/sequences/level_file.h"
 #include "game/sequences/program_text.h"
-#include "tools/solver/model_run.h"
-#include "tools/solver/program_variants.h"
+#include "game/sequences/solver/model_run.h"
+#include "game/sequences/solver/program_variants.h"
 
 namespace {
 

@@ -100,10 +100,10 @@ class BasicProgramingScene : public ::testing::Test {
   int SoundsPlayed() { return AudioManager::current->soundsAudioSource->playingOneShots(); }
 
   Vantora::FakeAdsSystem& AttachFakeAds() {
-    auto fake = std::make_unique<Vantora::FakeAdsSystem>();
-    Vantora::FakeAdsSystem& ref = *fake;
-    Vantora::AdsManager::Instance()->AttachBackend(std::move(fake));
-    return ref;
+    auto* ads = Vantora::AdsManager::Instance();
+    auto* fake = ads->gameObject().AddComponent<Vantora::FakeAdsSystem>();
+    ads->AttachBackend(fake);
+    return *fake;
   }
 
   int Progress(int stage, int level) {

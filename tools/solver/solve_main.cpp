@@ -11,8 +11,8 @@
 
 #include "game/sequences/level_file.h"
 #include "game/sequences/program_text.h"
-#include "tools/solver/level_checks.h"
-#include "tools/solver/solver.h"
+#include "game/sequences/solver/level_checks.h"
+#include "game/sequences/solver/solver.h"
 
 int main(int argc, char** argv) {
   int failures = 0;

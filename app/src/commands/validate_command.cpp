@@ -20,7 +20,7 @@
 #include "game/core/level_catalog.h"
 #include "game/sequences/level_file.h"
 #include "game/sequences/program_text.h"
-#include "tools/solver/level_checks.h"
+#include "game/sequences/solver/level_checks.h"
 
 namespace app {
 namespace {

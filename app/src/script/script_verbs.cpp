@@ -156,10 +156,10 @@ std::string Ads(ScriptSession& s, const Args& a) {
   if (a[0] != "fake") throw StepError{"only the \"fake\" ad back-end can be attached"};
   auto* ads = Vantora::AdsManager::Instance();
   if (!ads) throw StepError{"there is no ads manager"};
-  auto backend = std::make_unique<Vantora::FakeAdsSystem>();
+  auto* backend = ads->gameObject().AddComponent<Vantora::FakeAdsSystem>();
   backend->rewardedReady = false;
-  s.fakeAds = backend.get();
-  ads->AttachBackend(std::move(backend));
+  s.fakeAds = backend;
+  ads->AttachBackend(backend);
   return "fake ad back-end attached";
 }
 

@@ -1,65 +1,51 @@
 #pragma once
-// The contract between the ads manager and one ad-network back-end. A back-end reports what
-// happens through the events of AdsSystemEvents; the manager re-raises the ones the game
-// listens to.
-#include <string>
-
-#include "engine/core/event.h"
+// The contract between the ads manager and one ad-network back-end. A back-end is a
+// component the manager adds to its own object at start-up (one per run); it keeps its ads
+// loaded from its own Update and reports through its class-wide events (ads_system_events.h).
+#include "engine/core/component.h"
+#include "game/AdsManager/backends/ad_types.h"
+#include "game/AdsManager/backends/ads_system_events.h"
 
 namespace Vantora {
 
-enum class AdNetwork : int { ADMOB = 0, LEVELPLAY = 1 };
-enum class AdFormat : int {
-  BANNER = 0,
-  INTERSTITIAL = 1,
-  REWARDED = 2,
-  REWARDED_INTERSTITIAL = 3,
-  APP_OPEN_AD = 4
-};
-enum class AdLogContext : int {
-  GENERAL = 0,
-  BANNER = 1,
-  INTERSTITIAL = 2,
-  REWARDED = 3,
-  REWARDED_INTERSTITIAL = 4,
-  APP_OPEN_AD = 5
-};
-
-struct AdsSystemEvents {
-  engine::Event<> SDKInitialized;
-  engine::Event<const std::string&, AdLogContext> LogSent;
-  engine::Event<> BannerLoaded;
-  engine::Event<> BannerFailedToLoad;
-  engine::Event<> BannerShown;
-  engine::Event<> InterstitialLoaded;
-  engine::Event<> InterstitialClosed;
-  engine::Event<> RewardEarned;
-  engine::Event<> RewardedLoaded;
-  engine::Event<AdFormat, bool> AdStateChanged;
-};
-
-class IAdsSystem {
+class IAdsSystem : public engine::Component {
  public:
-  virtual ~IAdsSystem() = default;
   virtual AdNetwork NetworkName() const = 0;
+  // Resets the request clocks from the manager's settings, reports every format unloaded
+  // (AdStateChanged(f, false), formats in enum order) and starts the network's SDK;
+  // completion arrives later as SDKInitialized.
   virtual void Initialize() = 0;
   virtual bool IsSDKInitialized() const = 0;
+  // The game wants a banner on screen, whether or not one is loaded.
   virtual bool ShouldShowBanner() const = 0;
   virtual bool IsBannerShowing() const = 0;
+  // Fraction of the screen height; 0 when the manager has banners switched off.
   virtual float GetBannerHeight() const = 0;
   virtual void ShowBanner(bool collapsible) = 0;
   virtual void HideBanner() = 0;
   virtual void DestroyBanner() = 0;
+  // SDK started, interstitials on, full-screen interval passed and one ready.
   virtual bool WillInterstitialBeShown() const = 0;
   virtual bool IsInterstitialAdLoaded() const = 0;
   virtual void ShowInterstitialAd() = 0;
   virtual bool IsRewardedAdLoaded() const = 0;
   virtual void ShowRewarded() = 0;
 
-  AdsSystemEvents& events() { return events_; }
+  // This class's class-wide events: `return EventRefsOf<MyAdsSystem>();`.
+  virtual AdsSystemEventRefs ClassEvents() const = 0;
+};
 
- private:
-  AdsSystemEvents events_;
+// The operations only an AdMob back-end has. The manager reaches them after checking that
+// NetworkName() is ADMOB.
+class IAdmobOnlyOperations {
+ public:
+  virtual ~IAdmobOnlyOperations() = default;
+  virtual bool IsRewardedInterstitialAdLoaded() const = 0;
+  virtual void ShowRewardedInterstitial() = 0;
+  virtual bool IsAppOpenAdLoaded() const = 0;
+  virtual void ShowAppOpenAd() = 0;
+  // The next return to the foreground is the app's own doing: no app-open ad for it.
+  virtual void SetAppPausedInternally() = 0;
 };
 
 }  // namespace Vantora

@@ -1,15 +1,28 @@
 #include "game/AdsManager/backends/fake_ads_system.h"
 
-#include "engine/core/log.h"
-
 namespace Vantora {
 
 void FakeAdsSystem::Initialize() {
   calls.push_back("Initialize");
-  for (int f = 0; f <= static_cast<int>(AdFormat::APP_OPEN_AD); ++f)
-    events().AdStateChanged.Raise(static_cast<AdFormat>(f), false);
+  for (AdFormat f : kAllAdFormats) OnAdStateChanged.Raise(f, false);
+  if (completeAtOnce) CompleteInitialization();
+}
+
+void FakeAdsSystem::CompleteInitialization() {
   initialized_ = true;
-  events().SDKInitialized.Raise();
+  OnSDKInitialized.Raise();
+}
+
+AdsSystemEventRefs FakeAdsSystem::ClassEvents() const {
+  AdsSystemEventRefs refs = EventRefsOf<FakeAdsSystem>();
+  if (network_ == AdNetwork::ADMOB) {
+    refs.ImpressionDataReady = nullptr;
+  } else {
+    refs.PaidEvent = nullptr;
+    refs.RewardedInterstitialLoaded = refs.RewardedInterstitialClicked = nullptr;
+    refs.AppOpenAdLoaded = refs.AppOpenAdClosed = refs.AppOpenAdClicked = nullptr;
+  }
+  return refs;
 }
 
 void FakeAdsSystem::ShowBanner(bool collapsible) {
@@ -34,16 +47,25 @@ void FakeAdsSystem::ShowInterstitialAd() {
 void FakeAdsSystem::ShowRewarded() {
   calls.push_back("ShowRewarded");
   if (!IsRewardedAdLoaded()) {
-    engine::log::Info("Rewarded ad not loaded yet");
+    OnLogSent.Raise("Rewarded ad not loaded yet", AdLogContext::REWARDED);
     return;
   }
   rewardedReady = false;
-  if (payRewards) events().RewardEarned.Raise();
+  if (payRewards) OnRewardEarned.Raise();
+}
+
+void FakeAdsSystem::ShowRewardedInterstitial() {
+  calls.push_back("ShowRewardedInterstitial");
+  if (payRewards) OnRewardEarned.Raise();
+}
+
+void FakeAdsSystem::ShowAppOpenAd() {
+  calls.push_back("ShowAppOpenAd");
 }
 
 void FakeAdsSystem::MakeRewardedAvailable() {
   rewardedReady = true;
-  events().RewardedLoaded.Raise();
+  OnRewardedLoaded.Raise();
 }
 
 }  // namespace Vantora

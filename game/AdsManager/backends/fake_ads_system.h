@@ -1,6 +1,7 @@
 #pragma once
-// A back-end that fills every request at once and pays every rewarded ad it shows. It serves
-// tests and the automation scripts; the real network back-ends come with the ad start-up.
+// A back-end that fills every request at once and pays every rewarded ad it shows, under
+// whichever network name it is given. It serves tests and the automation scripts, and stands
+// in for both networks until their own back-ends exist.
 #include <string>
 #include <vector>
 
@@ -8,13 +9,19 @@
 
 namespace Vantora {
 
-class FakeAdsSystem : public IAdsSystem {
+class FakeAdsSystem : public IAdsSystem,
+                      public IAdmobOnlyOperations,
+                      public AdsSystemEvents<FakeAdsSystem>,
+                      public AdmobAdsSystemEvents<FakeAdsSystem>,
+                      public LevelPlayAdsSystemEvents<FakeAdsSystem> {
  public:
-  AdNetwork NetworkName() const override { return AdNetwork::ADMOB; }
+  explicit FakeAdsSystem(AdNetwork network = AdNetwork::ADMOB) : network_(network) {}
+
+  AdNetwork NetworkName() const override { return network_; }
   void Initialize() override;
   bool IsSDKInitialized() const override { return initialized_; }
   bool ShouldShowBanner() const override { return wantBanner_; }
-  bool IsBannerShowing() const override { return wantBanner_; }
+  bool IsBannerShowing() const override { return wantBanner_ && initialized_; }
   float GetBannerHeight() const override { return 0; }
   void ShowBanner(bool collapsible) override;
   void HideBanner() override;
@@ -24,14 +31,25 @@ class FakeAdsSystem : public IAdsSystem {
   void ShowInterstitialAd() override;
   bool IsRewardedAdLoaded() const override { return initialized_ && rewardedReady; }
   void ShowRewarded() override;
+  // Only the events of the network it reports.
+  AdsSystemEventRefs ClassEvents() const override;
+
+  bool IsRewardedInterstitialAdLoaded() const override { return initialized_; }
+  void ShowRewardedInterstitial() override;
+  bool IsAppOpenAdLoaded() const override { return initialized_; }
+  void ShowAppOpenAd() override;
+  void SetAppPausedInternally() override { calls.push_back("SetAppPausedInternally"); }
 
   // Test controls.
   bool rewardedReady = true;
-  bool payRewards = true;  // false: the child closes the ad before the end
+  bool payRewards = true;      // false: the child closes the ad before the end
+  bool completeAtOnce = true;  // false: Initialize leaves the SDK starting until Complete
+  void CompleteInitialization();
   void MakeRewardedAvailable();
   std::vector<std::string> calls;
 
  private:
+  AdNetwork network_;
   bool initialized_ = false;
   bool wantBanner_ = false;
 };

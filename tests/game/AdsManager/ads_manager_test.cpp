@@ -16,10 +16,9 @@ struct AdsManagerTest : ::testing::Test {
   engine::ScopedConnection earned =
       engine::ScopedConnection::Connect(AdsManager::OnRewardEarned, [this] { ++earnedEvents; });
   FakeAdsSystem* Attach() {
-    auto backend = std::make_unique<FakeAdsSystem>();
-    auto* raw = backend.get();
-    ads->AttachBackend(std::move(backend));
-    return raw;
+    auto* backend = ads->gameObject().AddComponent<FakeAdsSystem>();
+    ads->AttachBackend(backend);
+    return backend;
   }
 };
 }  // namespace

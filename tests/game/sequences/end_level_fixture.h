@@ -70,9 +70,8 @@ class EndLevelTest : public ::testing::Test {
       camera->orthographicSize = 5.4f;
       BuildCanvas();
     }
-    auto backend = std::make_unique<Vantora::FakeAdsSystem>();
-    fakeAds = backend.get();
-    ads->AttachBackend(std::move(backend));
+    fakeAds = ads->gameObject().AddComponent<Vantora::FakeAdsSystem>();
+    ads->AttachBackend(fakeAds);
     world.System<engine::InputSystem>().SetWorldToScreen([](Vector3 w) {
       engine::Camera* c = engine::Camera::main();
       return c ? c->WorldToScreenPoint(w).xy() : w.xy();

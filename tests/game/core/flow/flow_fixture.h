@@ -184,9 +184,8 @@ class FlowFixture : public ::testing::Test {
         engine::AudioClip::FromSamples("click", std::vector<float>(60000, 0.1f), 1000);
     sounds_ = sounds;
     auto* manager = root->AddComponent<Vantora::AdsManager>();
-    auto backend = std::make_unique<Vantora::FakeAdsSystem>();
-    ads = backend.get();
-    manager->AttachBackend(std::move(backend));
+    ads = root->AddComponent<Vantora::FakeAdsSystem>();
+    manager->AttachBackend(ads);
     world.DontDestroyOnLoad(root);
   }
 

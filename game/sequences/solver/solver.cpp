@@ -1,4 +1,4 @@
-#include "tools/solver/solver.h"
+#include "game/sequences/solver/solver.h"
 
 #include <algorithm>
 #include <functional>
@@ -6,7 +6,7 @@
 #include <unordered_set>
 
 #include "game/sequences/program_expansion.h"
-#include "tools/solver/palette_actions.h"
+#include "game/sequences/solver/palette_actions.h"
 
 namespace SequencesModel {
 

@@ -7,7 +7,7 @@
 
 #include "game/sequences/level_data.h"
 #include "game/sequences/program.h"
-#include "tools/solver/model_run.h"
+#include "game/sequences/solver/model_run.h"
 
 namespace SequencesModel {
 

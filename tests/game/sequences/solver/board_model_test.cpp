@@ -6,8 +6,8 @@
 
 #include "game/sequences/level_file.h"
 #include "game/sequences/program_text.h"
-#include "tests/tools/level_from_json.h"
-#include "tools/solver/model_run.h"
+#include "tests/game/sequences/solver/level_from_json.h"
+#include "game/sequences/solver/model_run.h"
 
 namespace SequencesModel {
 namespace {

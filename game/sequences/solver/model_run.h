@@ -5,7 +5,7 @@
 
 #include "game/sequences/level_data.h"
 #include "game/sequences/program.h"
-#include "tools/solver/board_model.h"
+#include "game/sequences/solver/board_model.h"
 
 namespace SequencesModel {
 

@@ -1,4 +1,4 @@
-#include "tools/solver/model_run.h"
+#include "game/sequences/solver/model_run.h"
 
 #include "game/sequences/program_expansion.h"
 

@@ -1,4 +1,4 @@
-#include "tools/solver/palette_actions.h"
+#include "game/sequences/solver/palette_actions.h"
 
 #include <algorithm>
 

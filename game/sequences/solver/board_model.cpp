@@ -1,4 +1,4 @@
-#include "tools/solver/board_model.h"
+#include "game/sequences/solver/board_model.h"
 
 #include <algorithm>
 

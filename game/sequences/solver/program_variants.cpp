@@ -1,8 +1,8 @@
-#include "tools/solver/program_variants.h"
+#include "game/sequences/solver/program_variants.h"
 
 #include <algorithm>
 
-#include "tools/solver/palette_actions.h"
+#include "game/sequences/solver/palette_actions.h"
 
 namespace SequencesModel {
 

@@ -11,7 +11,7 @@
 #include "game/sequences/level_data.h"
 #include "game/sequences/program.h"
 #include "game/sequences/program_check.h"
-#include "tools/solver/model_run.h"
+#include "game/sequences/solver/model_run.h"
 
 namespace SequencesModel {
 

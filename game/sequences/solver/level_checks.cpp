@@ -1,6 +1,6 @@
-#include "tools/solver/level_checks.h"
+#include "game/sequences/solver/level_checks.h"
 
-#include "tools/solver/solver.h"
+#include "game/sequences/solver/solver.h"
 
 namespace SequencesModel {
 

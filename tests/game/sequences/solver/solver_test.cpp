@@ -1,5 +1,5 @@
 // The solver on small boards whose shortest programs are known.
-#include "tools/solver/solver.h"
+#include "game/sequences/solver/solver.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@
 
 #include "game/sequences/level_file.h"
 #include "game/sequences/program_text.h"
-#include "tests/tools/level_from_json.h"
+#include "tests/game/sequences/solver/level_from_json.h"
 
 namespace SequencesModel {
 namespace {
