@@ -19,7 +19,10 @@ GameHost::GameHost(const AppOptions& options, HostOptions host) {
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
   }
-  ApplyOptions(options);
+  auto device = std::make_unique<engine::DesktopDeviceInfo>();
+  device_ = device.get();
+  previousDevice_ = engine::Device::Replace(std::move(device));
+  ApplyOptions(options, *device_);
   world_ = std::make_unique<engine::World>();
   wantsDisplay_ = host.display;
   if (host.display) {
@@ -31,12 +34,9 @@ GameHost::GameHost(const AppOptions& options, HostOptions host) {
     display_ = std::make_unique<engine::Display>(display);
     if (display_->ok()) {
       const engine::Vector2 size = display_->size();
-      if (auto* desktop = dynamic_cast<engine::DesktopDeviceInfo*>(&engine::Device::current()))
-        desktop->SetScreen(static_cast<int>(size.x), static_cast<int>(size.y), 96);
-      display_->onResize.Subscribe([](int w, int h) {
-        if (auto* desktop = dynamic_cast<engine::DesktopDeviceInfo*>(&engine::Device::current()))
-          desktop->SetScreen(w, h, 96);
-      });
+      device_->SetScreen(static_cast<int>(size.x), static_cast<int>(size.y), 96);
+      display_->onResize.Subscribe(
+          [device = device_](int w, int h) { device->SetScreen(w, h, 96); });
     }
   } else {
     world_->System<engine::RenderSystem>().SetScreenSize(
@@ -46,8 +46,9 @@ GameHost::GameHost(const AppOptions& options, HostOptions host) {
 }
 
 GameHost::~GameHost() {
-  world_.reset();  // objects go before the display they draw on
+  world_.reset();  // objects go before the display they draw on and the device they ask
   display_.reset();
+  engine::Device::Replace(std::move(previousDevice_));
 }
 
 void GameHost::Open(int buildIndex) {

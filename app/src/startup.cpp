@@ -1,18 +1,15 @@
 #include "app/src/startup.h"
 
 #include "engine/device/desktop_device_info.h"
-#include "engine/device/device.h"
 #include "engine/prefs/player_prefs.h"
 #include "game/analytics/service_settings.h"
 
 namespace app {
 
-void ApplyOptions(const AppOptions& options) {
+void ApplyOptions(const AppOptions& options, engine::DesktopDeviceInfo& device) {
   engine::PlayerPrefs::Open(options.dataDir);
   if (!options.remoteConfig.empty()) ServiceSettings::OverrideRemoteConfig(options.remoteConfig);
-  if (!options.language.empty())
-    if (auto* desktop = dynamic_cast<engine::DesktopDeviceInfo*>(&engine::Device::current()))
-      desktop->SetSystemLanguageOverride(options.language);
+  if (!options.language.empty()) device.SetSystemLanguageOverride(options.language);
 }
 
 }  // namespace app

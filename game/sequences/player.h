@@ -10,9 +10,10 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/core/component.h"
+#include "engine/core/event.h"
 #include "engine/tween/tween_handle.h"
 #include "engine/tween/tween_params.h"
-#include "game/sequences/hub_connections.h"
+#include "game/sequences/event_manager.h"
 
 namespace engine {
 class BoxCollider2D;
@@ -88,7 +89,7 @@ class Player : public engine::Component {
   engine::SpriteRenderer* renderer() const;
   engine::BoxCollider2D* box() const;
 
-  HubConnections hub_;
+  engine::Connections hub_;
   engine::tween::TweenHandle motion_;
   engine::tween::TweenHandle fade_;
 };

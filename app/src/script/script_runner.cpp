@@ -50,7 +50,7 @@ ScriptResult RunScript(const AppOptions& options, const std::string& scriptText,
   result.report["result"] = result.exitCode == 0 ? "passed" : "failed";
   result.report["steps"] = steps;
   result.report["scene"] = host.world().activeScene().name();
-  result.report["opened"] = OpenedAddresses();
+  result.report["opened"] = session.OpenedAddresses();
   result.report["prefs"] = PrefsAsJson();
   return result;
 }

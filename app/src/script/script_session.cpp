@@ -4,7 +4,6 @@
 
 #include "engine/core/game_object.h"
 #include "engine/device/desktop_device_info.h"
-#include "engine/device/device.h"
 #include "engine/prefs/player_prefs.h"
 
 namespace app {
@@ -15,10 +14,8 @@ bool ParseScriptNumber(const std::string& text, double& out) {
   return end && *end == '\0' && !text.empty();
 }
 
-std::vector<std::string> OpenedAddresses() {
-  if (auto* desktop = dynamic_cast<engine::DesktopDeviceInfo*>(&engine::Device::current()))
-    return desktop->requested_urls();
-  return {};
+const std::vector<std::string>& ScriptSession::OpenedAddresses() const {
+  return host_.device().requested_urls();
 }
 
 nlohmann::ordered_json PrefsAsJson() {

@@ -32,6 +32,8 @@ class ScriptSession {
   // Fields the current step adds to its report line (cleared before each step).
   nlohmann::ordered_json stepFields = nlohmann::ordered_json::object();
 
+  // Every address the game handed to the system in this run, in order.
+  const std::vector<std::string>& OpenedAddresses() const;
   // A number, or a step error naming `what`.
   static double Number(const std::string& text, const char* what);
   // A path from a root, or a bare name found anywhere among the (active) objects.
@@ -45,8 +47,6 @@ class ScriptSession {
 };
 
 bool ParseScriptNumber(const std::string& text, double& out);
-// Every address the game handed to the system in this run, in order.
-std::vector<std::string> OpenedAddresses();
 // The whole preference store as one JSON object.
 nlohmann::ordered_json PrefsAsJson();
 

@@ -10,6 +10,7 @@
 #include "engine/render/ui/text.h"
 #include "game/AdsManager/ads_manager.h"
 #include "game/AdsManager/backends/fake_ads_system.h"
+#include "game/sequences/program_placement.h"
 
 namespace app {
 namespace {
@@ -143,8 +144,8 @@ std::string AssertScene(ScriptSession& s, const Args& a) {
   return "scene " + scene.name();
 }
 
-std::string AssertOpened(ScriptSession&, const Args& a) {
-  const auto opened = OpenedAddresses();
+std::string AssertOpened(ScriptSession& s, const Args& a) {
+  const auto& opened = s.OpenedAddresses();
   if (std::find(opened.begin(), opened.end(), a[0]) == opened.end())
     throw StepError{a[0] + " was not opened"};
   return "opened " + a[0];
@@ -167,6 +168,14 @@ std::string Reward(ScriptSession& s, const Args&) {
   if (!s.fakeAds) throw StepError{"attach the fake ad back-end first (ads fake)"};
   s.fakeAds->MakeRewardedAvailable();
   return "a rewarded ad is available";
+}
+
+// ---- sequences
+
+std::string PlaceProgram(ScriptSession&, const Args& a) {
+  if (auto error = Sequences::PlaceProgramText(a[0], a.size() > 1 ? a[1] : ""))
+    throw StepError{*error};
+  return "placed " + a[0] + (a.size() > 1 ? " / " + a[1] : "");
 }
 
 // ---- notes
@@ -194,6 +203,7 @@ constexpr std::array kVerbs{
     ScriptVerb{"ads", 1, 1, "fake", Ads},
     ScriptVerb{"reward", 0, 0, "", Reward},
     ScriptVerb{"assert-opened", 1, 1, "ADDRESS", AssertOpened},
+    ScriptVerb{"place-program", 1, 2, "MAIN [FUNCTION]", PlaceProgram},
     ScriptVerb{"log", 1, 1, "TEXT", Log},
 };
 
