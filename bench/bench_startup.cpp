@@ -1,25 +1,40 @@
-// Cold start to the first menu frame, headless: a new World with every scene registered, a
-// headless 1280x720 display, the menu loaded (it creates the persistent managers) and one
-// frame stepped and drawn. The synthesised sound clips, loaded pictures and fonts are cached
-// for the life of the process, so the first run in a process is measured on its own
-// (BM_StartupFirstInProcess, one iteration, registered first) before the steady state
-// (BM_StartupSteadyState: what every later start costs with those caches warm).
+// Start-up, measured the way a player meets it: a fresh process per run.
+//
+// BM_StartupFreshProcess spawns this program again with --one-start: the child loads every
+// library, builds a World with every scene registered, opens a headless 1280x720 display,
+// loads the menu (it creates the persistent managers: sound, data, ads...), steps and draws
+// one frame, and exits. The time is from the spawn to the child's exit. The disk cache is a
+// folder of the benchmark's own, made warm by one untimed start (what every start after the
+// very first one meets); BM_StartupFreshProcessEmptyCache empties it before every run (the
+// very first start after installing).
+// BM_RunLevelCommand does the same for a whole `pasito run-level` of a shipped level.
+// BM_StartupSteadyState is every later start inside one process (process caches warm).
 #include <benchmark/benchmark.h>
+#include <spawn.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/world.h"
 #include "engine/prefs/player_prefs.h"
 #include "engine/render/display.h"
+#include "engine/resources/resources.h"
 #include "scenes/scene_registry.h"
+
+extern char** environ;
 
 namespace {
 
 constexpr int kMenuScene = 1;
+std::string self;
+std::filesystem::path scratch;
 
 void StartToFirstMenuFrame() {
   auto world = std::make_unique<engine::World>();
@@ -35,12 +50,73 @@ void StartToFirstMenuFrame() {
   display.reset();
 }
 
-void BM_StartupFirstInProcess(benchmark::State& state) {
-  for (auto _ : state) StartToFirstMenuFrame();
+// Runs `args` to its end; the seconds from the spawn to the exit.
+double TimeProcess(std::vector<std::string> args) {
+  std::vector<char*> argv;
+  for (auto& a : args) argv.push_back(a.data());
+  argv.push_back(nullptr);
+  const auto start = std::chrono::steady_clock::now();
+  pid_t pid;
+  if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return -1;
+  int status = 0;
+  waitpid(pid, &status, 0);
+  const double seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? seconds : -1;
 }
-BENCHMARK(BM_StartupFirstInProcess)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void EmptyCache() {
+  std::error_code ignored;
+  std::filesystem::remove_all(scratch / "cache", ignored);
+}
+
+void TimeStarts(benchmark::State& state, bool emptyCache) {
+  if (!emptyCache) TimeProcess({self, "--one-start"});
+  for (auto _ : state) {
+    if (emptyCache) EmptyCache();
+    const double seconds = TimeProcess({self, "--one-start"});
+    if (seconds < 0) {
+      state.SkipWithError("the start failed");
+      return;
+    }
+    state.SetIterationTime(seconds);
+  }
+}
+
+void BM_StartupFreshProcess(benchmark::State& state) {
+  TimeStarts(state, false);
+}
+BENCHMARK(BM_StartupFreshProcess)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+
+void BM_StartupFreshProcessEmptyCache(benchmark::State& state) {
+  TimeStarts(state, true);
+}
+BENCHMARK(BM_StartupFreshProcessEmptyCache)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
+
+#ifdef PASITO_EXECUTABLE
+void BM_RunLevelCommand(benchmark::State& state) {
+  const std::string level = (engine::Resources::Root() / "levels/1/0/00.json").string();
+  const std::string data = (scratch / "data").string();
+  const std::vector<std::string> command = {
+      PASITO_EXECUTABLE, "--data-dir", data, "run-level", level, "--program", "J J U"};
+  TimeProcess(command);  // the cache warm, as after any earlier run
+  for (auto _ : state) {
+    const double seconds = TimeProcess(command);
+    if (seconds < 0) {
+      state.SkipWithError("run-level failed");
+      return;
+    }
+    state.SetIterationTime(seconds);
+  }
+}
+BENCHMARK(BM_RunLevelCommand)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+#endif
 
 void BM_StartupSteadyState(benchmark::State& state) {
+  StartToFirstMenuFrame();
   for (auto _ : state) StartToFirstMenuFrame();
 }
 BENCHMARK(BM_StartupSteadyState)->Unit(benchmark::kMillisecond)->MinTime(2.0);
@@ -48,15 +124,26 @@ BENCHMARK(BM_StartupSteadyState)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 }  // namespace
 
 int main(int argc, char** argv) {
-  // No sound card and a store of its own: a benchmark never touches the player's progress.
+  // No sound card, a store and a cache of its own: a benchmark never touches the player's
+  // progress or cache. Children inherit both through the environment.
   setenv("SDL_AUDIODRIVER", "dummy", 1);
-  const std::filesystem::path store =
+  if (argc == 2 && std::strcmp(argv[1], "--one-start") == 0) {
+    engine::PlayerPrefs::Open(std::getenv("PASITO_BENCH_DATA"));
+    StartToFirstMenuFrame();
+    std::fflush(nullptr);
+    _exit(0);
+  }
+  self = std::filesystem::canonical("/proc/self/exe").string();
+  scratch =
       std::filesystem::temp_directory_path() / ("pasito-bench-startup-" + std::to_string(getpid()));
-  engine::PlayerPrefs::Open(store);
+  std::filesystem::create_directories(scratch / "data");
+  setenv("XDG_CACHE_HOME", (scratch / "cache").c_str(), 1);
+  setenv("PASITO_BENCH_DATA", (scratch / "data").c_str(), 1);
+  engine::PlayerPrefs::Open(scratch / "data");
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   std::error_code ignored;
-  std::filesystem::remove_all(store, ignored);
+  std::filesystem::remove_all(scratch, ignored);
   return 0;
 }

@@ -1,8 +1,10 @@
 #include "scenes/persistent_root.h"
 
+#include <atomic>
 #include <chrono>
 #include <future>
 
+#include "engine/audio/audio_device.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -13,6 +15,7 @@
 #include "game/analytics/firebase_manager.h"
 #include "game/analytics/remote_config_manager.h"
 #include "game/core/audio/audio_manager.h"
+#include "game/core/audio/clip_cache.h"
 #include "game/core/audio/game_clips.h"
 #include "game/core/audio/player_prefs_int_prefs.h"
 #include "game/core/data_manager.h"
@@ -21,24 +24,27 @@
 namespace scenes {
 namespace {
 
-// The effects are quick to make; the music loop takes a good part of a second, so it is
-// synthesised on a worker thread and joins the music source when it is ready. Both are made
-// once per process: every scene load reuses them.
+// The effects are quick to make (quicker from the disk cache); the music loop takes a good part of
+// a second to synthesise (a few milliseconds from the disk cache), so it is loaded on a worker
+// thread and joins the music source when it is ready. Both are made once per process: every scene
+// load reuses them.
 struct SharedClips {
   game_audio::GameClips effects;
-  std::shared_future<engine::AudioClipPtr> music;
+  std::shared_future<engine::AudioClipPtr> music;  // not valid when no music is played
 };
+
+std::atomic<bool> musicPlayed{true};
 
 const SharedClips& Clips() {
   static const SharedClips clips = [] {
     SharedClips c;
-    c.effects.click = game_audio::MakeClick();
-    c.effects.celebration = game_audio::MakeCelebration();
-    c.effects.pickUp = game_audio::MakePickUp();
-    c.effects.putDown = game_audio::MakePutDown();
-    c.effects.executeStep = game_audio::MakeExecuteStep();
-    c.effects.defeat = game_audio::MakeDefeat();
-    c.music = std::async(std::launch::async, game_audio::MakeMusicLoop).share();
+    c.effects.click = game_audio::CachedClip("click", game_audio::MakeClick);
+    c.effects.celebration = game_audio::CachedClip("celebration", game_audio::MakeCelebration);
+    c.effects.pickUp = game_audio::CachedClip("pickUp", game_audio::MakePickUp);
+    c.effects.putDown = game_audio::CachedClip("putDown", game_audio::MakePutDown);
+    c.effects.executeStep = game_audio::CachedClip("executeStep", game_audio::MakeExecuteStep);
+    c.effects.defeat = game_audio::CachedClip("defeat", game_audio::MakeDefeat);
+    if (musicPlayed) c.music = std::async(std::launch::async, game_audio::LoadMusicLoop).share();
     return c;
   }();
   return clips;
@@ -49,7 +55,7 @@ const SharedClips& Clips() {
 class ApplySoundSetting : public engine::Component {
  protected:
   void Start() override {
-    // Until the music arrives only the effects can follow the setting.
+    // Until the music arrives (or when there is none) only the effects follow the setting.
     if (MusicReady()) return;
     AudioManager* audio = AudioManager::current.get();
     if (!audio || !audio->prefs->HasKey(AudioManager::SOUNDACTIVE)) return;
@@ -57,7 +63,8 @@ class ApplySoundSetting : public engine::Component {
     if (auto* effects = audio->soundsAudioSource.get()) effects->mute = !on;
   }
   static bool MusicReady() {
-    return Clips().music.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+    const auto& music = Clips().music;
+    return music.valid() && music.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
   }
   void Update() override {
     if (musicSet_) return;
@@ -78,6 +85,11 @@ class ApplySoundSetting : public engine::Component {
 }  // namespace
 
 engine::GameObject* BuildManagers();
+
+void PlayNoSound() {
+  musicPlayed = false;
+  engine::AudioDevice::StaySilent();
+}
 
 void EnsurePersistentRoot() {
   if (DDOL::instance()) return;

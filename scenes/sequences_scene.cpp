@@ -22,6 +22,7 @@
 #include "scenes/persistent_root.h"
 #include "scenes/scene_registry.h"
 #include "scenes/sequences_end_level.h"
+#include "scenes/sequences_hint.h"
 #include "scenes/ui_kit.h"
 
 namespace scenes {
@@ -183,6 +184,7 @@ void BuildSequencesScene() {
   gm->AddComponent<Sequences::FailedPieceMarker>();
   AddEndLevelCanvas(c);
   AddTutorial(c);
+  AddHintButton(c);
 }
 
 }  // namespace scenes

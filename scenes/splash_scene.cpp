@@ -3,6 +3,7 @@
 #include "engine/core/game_object.h"
 #include "engine/prefs/player_prefs.h"
 #include "game/core/audio/audio_manager.h"
+#include "game/core/audio/clip_cache.h"
 #include "game/core/audio/game_clips.h"
 #include "game/core/flow/splash_pellora.h"
 #include "game/core/ui/rotate_ui.h"
@@ -30,7 +31,7 @@ void BuildSplashScene() {
 
   GameObject* splash = GameObject::Create("Splash");
   auto* source = splash->AddComponent<AudioSource>();
-  static const AudioClipPtr jingle = game_audio::MakeSplash();
+  static const AudioClipPtr jingle = game_audio::CachedClip("splash", game_audio::MakeSplash);
   source->clip = jingle;
   source->playOnAwake = true;
   // The jingle keeps to the parents' sound setting like every other sound.

@@ -9,6 +9,7 @@
 #include "engine/device/desktop_device_info.h"
 #include "engine/device/device.h"
 #include "engine/render/render_system.h"
+#include "scenes/persistent_root.h"
 #include "scenes/scene_registry.h"
 
 namespace app {
@@ -18,6 +19,7 @@ GameHost::GameHost(const AppOptions& options, HostOptions host) {
     // Headless runs never open a window or a sound card.
     setenv("SDL_VIDEODRIVER", "offscreen", 0);
     setenv("SDL_AUDIODRIVER", "dummy", 0);
+    scenes::PlayNoSound();
   }
   auto device = std::make_unique<engine::DesktopDeviceInfo>();
   device_ = device.get();

@@ -19,6 +19,7 @@
 #include "game/sequences/program_check.h"
 #include "game/sequences/program_placement.h"
 #include "game/sequences/program_text.h"
+#include "scenes/persistent_root.h"
 #include "scenes/scene_registry.h"
 
 namespace app {
@@ -69,6 +70,7 @@ RunLevelOutcome RunLevel(const RunLevelRequest& request) {
   // Nothing to show or play: no window, no sound card.
   setenv("SDL_VIDEODRIVER", "offscreen", 0);
   setenv("SDL_AUDIODRIVER", "dummy", 0);
+  scenes::PlayNoSound();
   // A memory store: the run's victory must not open levels for the child.
   auto previousPrefs = engine::PlayerPrefs::Replace(nullptr);
   struct RestorePrefs {

@@ -4,6 +4,7 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 #include "engine/core/log.h"
@@ -14,7 +15,12 @@ constexpr int kPreferredRate = 44100;
 constexpr int kInitialChannels = 16;
 // Enough for every one-shot a busy scene can overlap; beyond this a voice plays silently.
 constexpr int kMaxChannels = 64;
+std::atomic<bool> staySilent{false};
 }  // namespace
+
+void AudioDevice::StaySilent() {
+  staySilent = true;
+}
 
 AudioDevice& AudioDevice::Get() {
   static AudioDevice device;
@@ -22,6 +28,7 @@ AudioDevice& AudioDevice::Get() {
 }
 
 AudioDevice::AudioDevice() {
+  if (staySilent) return;
   if (TryOpen()) return;
   log::Warningf("Audio output unavailable ({}); sound stays silent", SDL_GetError());
   // A machine without a sound card can still decode and time sounds through the dummy

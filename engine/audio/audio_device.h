@@ -14,6 +14,9 @@ namespace engine {
 class AudioDevice {
  public:
   static AudioDevice& Get();
+  // Runs that play no sound (headless commands) call this before anything plays: no output
+  // is opened, not even the dummy driver with its thread, and the device stays silent.
+  static void StaySilent();
 
   // True when sound really reaches the mixer (the dummy driver counts as open).
   bool open() const { return open_; }

@@ -187,10 +187,13 @@ void PhysicsSystem::Register(Collider2D& c) {
   const Vector3 p = t.position();
   b2BodyDef def;
   // Dynamic, so that Box2D reports contacts between any two colliders; no gravity, no
-  // sleep (a sleeping pair is never tested again), no rotation of its own.
+  // rotation of its own. A body that has not moved for a while sleeps: Box2D then neither
+  // solves it nor tests it against other sleepers, which keeps steps of large boards cheap.
+  // Contacts only change when something moves or changes shape, and Sync wakes a body that
+  // does, so every pair that could begin or end touching is still tested.
   def.type = b2_dynamicBody;
   def.gravityScale = 0;
-  def.allowSleep = false;
+  def.allowSleep = true;
   def.fixedRotation = true;
   def.position.Set(p.x, p.y);
   def.angle = t.rotation() * mathf::kDeg2Rad;
@@ -235,12 +238,14 @@ void PhysicsSystem::Sync(Collider2D& c) {
   if (c.body_->GetPosition() != pos || c.body_->GetAngle() != angle) {
     c.body_->SetTransform(pos, angle);
     c.body_->SetLinearVelocity(b2Vec2(0, 0));
+    c.body_->SetAwake(true);
   }
   const Vector3 s = t.lossyScale();
   const std::array<float, 4> shape = c.ScaledShape({s.x, s.y});
   if (shape != c.built_shape_) {
     c.body_->DestroyFixture(c.fixture_);
     impl_->BuildFixture(c, shape);
+    c.body_->SetAwake(true);
   }
 }
 

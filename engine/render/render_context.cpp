@@ -47,6 +47,15 @@ void DrawQuad(RenderContext& ctx, SDL_Texture* texture, const SDL_FRect* src,
     // Edges snap to whole pixels so neighbouring quads (nine-slice pieces) meet without seams.
     const float l = std::round(dst.x), t = std::round(dst.y);
     const SDL_FRect snapped{l, t, std::round(dst.x + dst.w) - l, std::round(dst.y + dst.h) - t};
+    if (!texture) {
+      // A plain colour is a blended fill: the software renderer fills a rectangle many times
+      // faster than it stretches a one-pixel texture over it.
+      SDL_SetRenderDrawBlendMode(ctx.renderer, SDL_BLENDMODE_BLEND);
+      SDL_SetRenderDrawColor(ctx.renderer, ToByte(tint.r), ToByte(tint.g), ToByte(tint.b),
+                             ToByte(tint.a));
+      SDL_RenderFillRectF(ctx.renderer, &snapped);
+      return;
+    }
     SDL_RenderCopyF(ctx.renderer, tex, srcArg, &snapped);
   } else {
     // Rotated or mirrored quads go through the geometry path: the software renderer draws the

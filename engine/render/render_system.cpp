@@ -67,11 +67,35 @@ View RenderSystem::CurrentView() const {
 
 void RenderSystem::AddDrawable(Drawable* drawable) {
   RemoveDrawable(drawable);
-  drawables_.push_back({drawable, next_serial_++});
+  live_[drawable] = next_serial_;
+  order_.push_back({drawable, next_serial_++});
 }
 
 void RenderSystem::RemoveDrawable(Drawable* drawable) {
-  std::erase_if(drawables_, [&](const Entry& e) { return e.drawable == drawable; });
+  if (live_.erase(drawable) == 0) return;
+  ++dead_;
+  if (!walking_ && dead_ > 64 && dead_ * 2 > order_.size()) Compact();
+}
+
+bool RenderSystem::Alive(const Entry& e) const {
+  const auto it = live_.find(e.drawable);
+  return it != live_.end() && it->second == e.serial;
+}
+
+void RenderSystem::Compact() {
+  std::erase_if(order_, [&](const Entry& e) { return !Alive(e); });
+  dead_ = 0;
+}
+
+void RenderSystem::SortForDrawing() {
+  auto key = [](const Entry& e) {
+    return std::tuple(e.drawable->drawPass() == Drawable::Pass::Overlay ? 1 : 0,
+                      e.drawable->sortingLayerOrder(), e.drawable->sortingOrderInLayer(), e.serial);
+  };
+  auto before = [&](const Entry& a, const Entry& b) { return key(a) < key(b); };
+  // Sorting orders rarely change between frames: one pass finds the list still in order.
+  if (!std::is_sorted(order_.begin(), order_.end(), before))
+    std::sort(order_.begin(), order_.end(), before);
 }
 
 void RenderSystem::Input(World&) {
@@ -80,14 +104,15 @@ void RenderSystem::Input(World&) {
 
 void RenderSystem::PrepareFrame() {
   const View view = CurrentView();
-  // A copy: preparing may enable or disable drawables (layouts toggle nothing today, but
-  // game code hooked on layout changes could).
-  scratch_ = drawables_;
-  for (auto& e : scratch_) {
-    const bool alive = std::any_of(drawables_.begin(), drawables_.end(),
-                                   [&](const Entry& d) { return d.drawable == e.drawable; });
-    if (alive) e.drawable->PrepareFrame(view);
+  if (dead_) Compact();
+  // Preparing may enable or disable drawables (game code hooked on layout changes): one
+  // removed meanwhile is skipped, one added meanwhile waits for the next frame.
+  ++walking_;
+  for (std::size_t i = 0, n = order_.size(); i < n; ++i) {
+    const Entry e = order_[i];
+    if (Alive(e)) e.drawable->PrepareFrame(view);
   }
+  --walking_;
 }
 
 bool RenderSystem::DrawFrame() {
@@ -104,14 +129,14 @@ bool RenderSystem::DrawFrame() {
   SDL_SetRenderDrawColor(ctx.renderer, ToByte(bg.r), ToByte(bg.g), ToByte(bg.b), 255);
   SDL_RenderClear(ctx.renderer);
 
-  scratch_ = drawables_;
-  auto key = [](const Entry& e) {
-    return std::tuple(e.drawable->drawPass() == Drawable::Pass::Overlay ? 1 : 0,
-                      e.drawable->sortingLayerOrder(), e.drawable->sortingOrderInLayer(), e.serial);
-  };
-  std::sort(scratch_.begin(), scratch_.end(),
-            [&](const Entry& a, const Entry& b) { return key(a) < key(b); });
-  for (auto& e : scratch_) e.drawable->Draw(ctx);
+  if (dead_) Compact();
+  SortForDrawing();
+  ++walking_;
+  for (std::size_t i = 0, n = order_.size(); i < n; ++i) {
+    const Entry e = order_[i];
+    if (Alive(e)) e.drawable->Draw(ctx);
+  }
+  --walking_;
   ++frames_drawn_;
   return true;
 }

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/handle.h"
@@ -72,11 +73,20 @@ class RenderSystem : public FrameSystem {
     Drawable* drawable;
     std::uint64_t serial;
   };
+  // Registered drawables: `live_` maps each to the serial of its registration; `order_` holds
+  // them in drawing order, kept from frame to frame and sorted again only when a key changed.
+  // A removed drawable leaves a dead entry in `order_` (its serial no longer matches) until
+  // the next compaction, so removal during a frame is cheap and never shifts the list.
+  bool Alive(const Entry& e) const;
+  void Compact();
+  void SortForDrawing();
   Display* display_ = nullptr;
   Vector2 fallback_size_{1280, 720};
   std::vector<Handle<Camera>> cameras_;
-  std::vector<Entry> drawables_;
-  std::vector<Entry> scratch_;
+  std::unordered_map<const Drawable*, std::uint64_t> live_;
+  std::vector<Entry> order_;
+  std::size_t dead_ = 0;
+  int walking_ = 0;  // frames being prepared or drawn: no compaction meanwhile
   std::uint64_t next_serial_ = 0;
   std::int64_t frames_drawn_ = 0;
 };

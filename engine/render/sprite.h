@@ -1,8 +1,11 @@
 #pragma once
 // A picture asset: an SVG or PNG content file with its natural pixel size, pixels per world
-// unit, pivot and nine-slice borders. SVGs are rasterised at the size they are drawn.
+// unit, pivot and nine-slice borders. SVGs are rasterised at the size they are drawn; their
+// rasters (and natural sizes) are kept in the disk cache (engine/resources/disk_cache.h) by
+// file, size and content hash, so a later run reads them back instead of rasterising again.
 #include <SDL2/SDL.h>
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -49,7 +52,11 @@ class Sprite {
  private:
   Sprite() = default;
   std::string name_;
+  // Identifies the source in the disk cache of rasters: its name, size and content hash.
+  std::string CacheKey(int width, int height) const;
+  SDL_Surface* RasterizeNow(int width, int height) const;
   std::vector<unsigned char> bytes_;
+  std::uint64_t content_hash_ = 0;
   bool svg_ = false;
   Vector2 pixel_size_;
 };

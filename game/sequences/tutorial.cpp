@@ -118,6 +118,51 @@ void Tutorial::LoopTutorial(GameObject* piece) {
   seq.Play();
 }
 
+void Tutorial::ShowDrag(GameObject* from, engine::Vector3 to) {
+  GameObject* hand = _hand.get();
+  if (!hand || !from) return;
+  StopAnimation();
+  HideHand();
+  engine::Transform& t = hand->transform();
+  engine::Handle<Tutorial> self(this);
+  engine::Handle<GameObject> start(from);
+  auto seq = tw::NewSequence();
+  seq.Pause();
+  seq.OnPlay([self, start] {
+    if (Tutorial* tutorial = self.get()) tutorial->ShowHandOn(start.get());
+  });
+  seq.Append(tw::DOScale(t, kPressedScale, kPressSeconds));
+  seq.Append(tw::DOMove(t, to, kDragSeconds));
+  seq.Append(tw::DOScale(t, 1, kPressSeconds));
+  seq.SetLoops(kPasses).OnComplete([self] {
+    if (Tutorial* tutorial = self.get()) tutorial->HideHand();
+  });
+  animation_ = seq;
+  seq.Play();
+}
+
+void Tutorial::ShowTap(GameObject* target) {
+  GameObject* hand = _hand.get();
+  if (!hand || !target) return;
+  StopAnimation();
+  HideHand();
+  engine::Transform& t = hand->transform();
+  engine::Handle<Tutorial> self(this);
+  engine::Handle<GameObject> on(target);
+  auto seq = tw::NewSequence();
+  seq.Pause();
+  seq.OnPlay([self, on] {
+    if (Tutorial* tutorial = self.get()) tutorial->ShowHandOn(on.get());
+  });
+  seq.Append(tw::DOPunchPosition(t, {-40, -40, 0}, kTapSeconds, 1, 0.2f));
+  seq.Join(tw::DOPunchScale(t, {-0.2f, -0.2f, -0.2f}, kTapSeconds, 1, 0.2f));
+  seq.SetLoops(kPasses).OnComplete([self] {
+    if (Tutorial* tutorial = self.get()) tutorial->HideHand();
+  });
+  animation_ = seq;
+  seq.Play();
+}
+
 void Tutorial::ShowHandOn(GameObject* element) {
   GameObject* hand = _hand.get();
   if (!hand) return;

@@ -11,6 +11,7 @@
 #include "engine/core/component.h"
 #include "engine/core/event.h"
 #include "engine/core/handle.h"
+#include "engine/core/math.h"
 #include "engine/tween/tween_handle.h"
 #include "game/sequences/event_manager.h"
 
@@ -38,6 +39,10 @@ class Tutorial : public engine::Component {
 
   void RunTutorial();
   void LoopTutorial(engine::GameObject* piece);
+  // A hint: the hand presses on `from`, carries it to `to` (world units) and lets go, twice.
+  void ShowDrag(engine::GameObject* from, engine::Vector3 to);
+  // A hint: the hand taps `target` twice.
+  void ShowTap(engine::GameObject* target);
 
   // The hand's running intro or hint (inactive when none runs).
   const engine::tween::SequenceHandle& animation() const { return animation_; }

@@ -21,6 +21,9 @@ engine::AudioClipPtr MakeExecuteStep();  // a soft tick per program step
 engine::AudioClipPtr MakeSplash();       // the opening jingle; the splash waits its length
 engine::AudioClipPtr MakeDefeat();       // a gentle "boing", comic rather than sad
 engine::AudioClipPtr MakeMusicLoop();    // a few calm bars that loop without a seam
+// The music loop from the disk cache when an earlier run made it with this same recipe, else
+// made now and stored for the next run (clip_cache.h).
+engine::AudioClipPtr LoadMusicLoop();
 
 struct GameClips {
   engine::AudioClipPtr click, celebration, pickUp, putDown, executeStep, splash, defeat, music;

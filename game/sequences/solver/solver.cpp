@@ -23,13 +23,15 @@ namespace {
 class MainSearch {
  public:
   MainSearch(const BoardModel& model, std::vector<ActionType> alphabet, bool loops,
-             const std::vector<ProgramItem>& body, int maxSolutions)
+             const std::vector<ProgramItem>& body, int maxSolutions,
+             const std::atomic<bool>* cancel)
       : model_(model),
         alphabet_(std::move(alphabet)),
         loops_(loops),
         body_(body),
         bodySteps_(Sequences::ExpandActions(Program{{FunctionCall{}}, body})),
-        maxSolutions_(maxSolutions) {}
+        maxSolutions_(maxSolutions),
+        cancel_(cancel) {}
 
   // The winning main programs of the fewest slots, at most `limit` slots; empty if none.
   std::vector<std::vector<ProgramItem>> Run(int limit) {
@@ -43,7 +45,10 @@ class MainSearch {
     for (int total = 1; total <= limit; ++total) {
       layers_.emplace_back();
       for (int cost = 0; cost < total; ++cost) {
-        for (std::size_t n = 0; n < layers_[cost].size(); ++n) Expand(cost, n, total - cost, total);
+        for (std::size_t n = 0; n < layers_[cost].size(); ++n) {
+          if (cancel_ && cancel_->load(std::memory_order_relaxed)) return {};
+          Expand(cost, n, total - cost, total);
+        }
       }
       if (!wins_.empty()) return wins_;
     }
@@ -137,6 +142,7 @@ class MainSearch {
   std::vector<ProgramItem> body_;
   std::vector<ActionType> bodySteps_;
   int maxSolutions_;
+  const std::atomic<bool>* cancel_;
   std::vector<std::vector<Node>> layers_;
   std::unordered_set<StateFingerprint, StateFingerprintHash> seen_;
   std::vector<std::vector<ProgramItem>> wins_;
@@ -186,7 +192,7 @@ SearchResult FindShortest(const Sequences::LevelData& level, const SolverOptions
   SearchResult result;
 
   const int mainLimit = std::min(options.sizes.main, options.maxPieces);
-  MainSearch plain(model, alphabet, loops, {}, options.maxSolutions);
+  MainSearch plain(model, alphabet, loops, {}, options.maxSolutions, options.cancel);
   for (auto& items : plain.Run(mainLimit)) {
     result.programs.push_back(Program{std::move(items), {}});
   }
@@ -207,12 +213,14 @@ SearchResult FindShortest(const Sequences::LevelData& level, const SolverOptions
     FunctionBodies(
         alphabet, loops, bodyPieces, body,
         [&](const std::vector<ProgramItem>& candidate) {
+          if (options.cancel && options.cancel->load(std::memory_order_relaxed)) return false;
           const int bound = result.found() ? result.pieces : options.maxPieces + 1;
           const int limit = std::min(options.sizes.main, bound - 1 - bodyPieces);
           if (limit < 1) return false;
           auto steps = Sequences::ExpandActions(Program{{FunctionCall{}}, candidate});
           if (steps.size() < 2 || !tried.insert(std::move(steps)).second) return true;
-          MainSearch search(model, alphabet, loops, candidate, options.maxSolutions);
+          MainSearch search(model, alphabet, loops, candidate, options.maxSolutions,
+                            options.cancel);
           auto wins = search.Run(limit);
           if (wins.empty()) return true;
           result.programs.clear();

@@ -5,6 +5,7 @@
 // over board states, so two beginnings that leave the board alike are followed once; function
 // bodies are tried from the smallest. A loop of 1 and an empty loop are never needed: the
 // same pieces without them win as soon.
+#include <atomic>
 #include <optional>
 #include <vector>
 
@@ -21,6 +22,8 @@ struct SolverOptions {
   int maxPieces = 16;    // nothing longer is searched
   Sequences::AreaSizes sizes;
   int maxSolutions = 3;
+  // Set from another thread to give up: the search returns what it has found so far.
+  const std::atomic<bool>* cancel = nullptr;
 };
 
 struct SearchResult {

@@ -3,6 +3,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
@@ -12,6 +13,7 @@
 #include "engine/render/sprite_renderer.h"
 #include "render_fixture.h"
 #include "svg_fixtures.h"
+#include "tests/support/temporary_cache.h"
 
 using namespace engine;
 using namespace engine::testing;
@@ -65,6 +67,19 @@ TEST_F(SpriteRendering, DrawsBySortingLayerThenOrderInLayer) {
     GameObject::Destroy(&blue->gameObject());
     world.Step();
   }
+}
+
+TEST_F(SpriteRendering, OrderChangedBetweenFramesAndSpritesDisabledMeanwhileAreFollowed) {
+  auto* red = Square("#ff0000", {0, 0, 0}, "Default", 2);
+  auto* blue = Square("#0000ff", {0.2f, 0, 0}, "Default", 1);
+  EXPECT_TRUE(Near(Capture().PixelAt(100, 100), kRed));
+  red->sortingOrder = 0;  // the order kept from the last frame is no longer right
+  EXPECT_TRUE(Near(Capture().PixelAt(100, 100), kBlue));
+  blue->SetEnabled(false);
+  EXPECT_TRUE(Near(Capture().PixelAt(100, 100), kRed));
+  blue->SetEnabled(true);  // enabled again: drawn on top among equals, by its enable order
+  blue->sortingOrder = 0;
+  EXPECT_TRUE(Near(Capture().PixelAt(100, 100), kBlue));
 }
 
 TEST_F(SpriteRendering, FlipXMirrorsThePicture) {
@@ -164,6 +179,60 @@ TEST(SpriteCache, RastersAreKeyedBySizeAndTheBudgetEvictsOldest) {
   get(64);
   EXPECT_EQ(made, 4);
   EXPECT_EQ(Sprite::QuantizeRasterSize(97), Sprite::QuantizeRasterSize(99));
+}
+
+class SpriteDiskCache : public pasito_testing::TemporaryCache {
+ protected:
+  static std::shared_ptr<Sprite> Square(const std::string& fill, int size) {
+    const std::string s = std::to_string(size);
+    const std::string svg = "<svg xmlns='http://www.w3.org/2000/svg' width='" + s + "' height='" +
+                            s + "'><rect width='" + s + "' height='" + s + "' fill='" + fill +
+                            "'/></svg>";
+    // One name for every variant: only the content tells them apart.
+    return Sprite::FromBytes("Images/square.svg", {svg.begin(), svg.end()}, true);
+  }
+  static Color CentreOf(SDL_Surface* s) {
+    const auto* p =
+        static_cast<const std::uint8_t*>(s->pixels) + (s->h / 2) * s->pitch + (s->w / 2) * 4;
+    return Color::FromBytes(p[0], p[1], p[2], p[3]);
+  }
+  static void ExpectRaster(const Sprite& sprite, int size, Color centre) {
+    SDL_Surface* s = sprite.Rasterize(size, size);
+    ASSERT_NE(s, nullptr);
+    EXPECT_EQ(s->w, size);
+    EXPECT_EQ(CentreOf(s), centre);
+    SDL_FreeSurface(s);
+  }
+};
+
+TEST_F(SpriteDiskCache, CachedRastersMatchTheSourceEvenWhenStaleOrDamaged) {
+  const Color green = Color::FromBytes(0, 255, 0, 255), red = Color::FromBytes(255, 0, 0, 255);
+  auto first = Square("#00ff00", 40);
+  ASSERT_NE(first, nullptr);
+  ExpectRaster(*first, 32, green);  // made and stored
+  const auto entry = engine::DiskCache::PathOf(first->RasterKey(32, 32));
+  ASSERT_TRUE(std::filesystem::exists(entry));
+  ExpectRaster(*first, 32, green);  // read back
+
+  // The same file changed on disk (colour and natural size): neither the stale raster nor the
+  // stale natural size is used.
+  auto changed = Square("#ff0000", 60);
+  ASSERT_NE(changed, nullptr);
+  EXPECT_EQ(changed->pixelSize(), Vector2(60, 60));
+  ExpectRaster(*changed, 32, red);
+
+  // A damaged entry is made again from the source and rewritten whole.
+  std::string bytes;
+  {
+    std::ifstream in(entry, std::ios::binary);
+    bytes.assign(std::istreambuf_iterator<char>(in), {});
+  }
+  bytes[bytes.size() / 2] ^= 0x5a;
+  std::ofstream(entry, std::ios::binary | std::ios::trunc) << bytes;
+  ExpectRaster(*changed, 32, red);
+  std::ofstream(entry, std::ios::binary | std::ios::trunc) << "junk";
+  ExpectRaster(*changed, 32, red);
+  EXPECT_GT(std::filesystem::file_size(entry), 32u * 32u * 4u);
 }
 
 }  // namespace

@@ -1,0 +1,45 @@
+// Synthesised clips read from the disk cache when an earlier run made them with the same
+// recipe, else made now and stored for the next run.
+#include "game/core/audio/clip_cache.h"
+
+#include <cstring>
+
+#include "engine/audio/synth.h"
+#include "engine/resources/disk_cache.h"
+#include "game/core/audio/game_clips.h"
+
+#ifndef PASITO_CLIP_RECIPE_HASH
+#define PASITO_CLIP_RECIPE_HASH "unversioned"
+#endif
+
+namespace game_audio {
+
+engine::AudioClipPtr CachedClip(const std::string& name, engine::AudioClipPtr (*make)()) {
+  // The recipe's source hash, the compiler and the format: anything that could change a
+  // sample makes a different key.
+  const std::string key = name + "|recipe " + PASITO_CLIP_RECIPE_HASH + "|" + __VERSION__ +
+                          "|mono float " + std::to_string(engine::synth::kSampleRate) + " Hz";
+  const std::string slot = "clip:" + name;
+  if (auto cached = engine::DiskCache::Load(slot, key);
+      cached && !cached->empty() && cached->size() % sizeof(float) == 0) {
+    std::vector<float> samples(cached->size() / sizeof(float));
+    std::memcpy(samples.data(), cached->data(), cached->size());
+    if (auto clip =
+            engine::AudioClip::FromSamples(name, std::move(samples), engine::synth::kSampleRate))
+      return clip;
+  }
+  engine::AudioClipPtr made = make();
+  if (made && made->channels() == 1 && made->frequency() == engine::synth::kSampleRate) {
+    const auto& samples = made->samples();
+    engine::DiskCache::Store(slot, key,
+                             std::span(reinterpret_cast<const std::uint8_t*>(samples.data()),
+                                       samples.size() * sizeof(float)));
+  }
+  return made;
+}
+
+engine::AudioClipPtr LoadMusicLoop() {
+  return CachedClip("music", MakeMusicLoop);
+}
+
+}  // namespace game_audio
