@@ -11,6 +11,7 @@
 #include "game/basic_coding/end_level_canvas.h"
 #include "game/basic_coding/event_manager.h"
 #include "game/basic_coding/game_manager.h"
+#include "game/basic_coding/hint_button.h"
 #include "game/basic_coding/level_builder.h"
 #include "game/basic_coding/socket.h"
 #include "game/basic_coding/track.h"
@@ -135,6 +136,25 @@ void BuildPanel(Transform* c, GameManager* game) {
   game->_slicesActionPanel = panel;
 }
 
+// The light bulb beside the panel's top and the pointing hand above everything else.
+void BuildHint(Transform* c) {
+  Button* bulb = MakeButton("HintButton", c, "sprites/sequences/hint_bulb.svg", kTopRight,
+                            {-420, -150}, {170, 170});
+  bulb->gameObject().GetComponent<Image>()->preserveAspect = true;
+  Image* hand = MakeImage("Hand", c, "sprites/sequences/end/hand.svg", kCenter, {0, 0}, {170, 170});
+  hand->raycastTarget = false;
+  hand->rectTransform().pivot = {0.38f, 0.96f};  // the fingertip
+  // On the canvas, which stays active while the bulb comes and goes.
+  auto* hint = c->gameObject().AddComponent<HintButton>();
+  hint->bulb = &bulb->gameObject();
+  hint->hand = &hand->gameObject();
+  hand->gameObject().SetActive(false);
+  const Handle<HintButton> handle = hint;
+  bulb->onClick.Subscribe([handle] {
+    if (handle) handle->ShowHint();
+  });
+}
+
 void BuildVictoryScreen() {
   GameObject* canvas = MakeCanvas("VictoryCanvas", 10);
   Transform* c = &canvas->transform();
@@ -198,6 +218,7 @@ void BuildBasicProgramingScene() {
   homeButton->sceneToLoad = GlobalConstant::Scenes::levelSelector;
   OnClick(home, homeButton, [](auto& target) { target.LoadMenu(); });
 
+  BuildHint(c);
   BuildVictoryScreen();
 }
 

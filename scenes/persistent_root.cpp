@@ -10,6 +10,7 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/resources/resources.h"
+#include "game/AdsManager/ad_scene_settings.h"
 #include "game/AdsManager/ads_manager.h"
 #include "game/analytics/cross_promo_picture.h"
 #include "game/analytics/firebase_manager.h"
@@ -20,6 +21,7 @@
 #include "game/core/audio/player_prefs_int_prefs.h"
 #include "game/core/data_manager.h"
 #include "game/core/flow/ddol.h"
+#include "scenes/consent_form_panel.h"
 
 namespace scenes {
 namespace {
@@ -131,7 +133,8 @@ engine::GameObject* BuildManagers() {
   audio->executeAction = clips.executeStep;
   audio->prefs = std::make_shared<PlayerPrefsIntPrefs>();
 
-  root->AddComponent<Vantora::AdsManager>();
+  Vantora::ApplyAppAdSettings(*root->AddComponent<Vantora::AdsManager>(),
+                              Vantora::AdsLaunchOptions::Current(), ShowConsentFormPanel);
   root->AddComponent<FirebaseManager>();
   auto* remote = root->AddComponent<RemoteConfigManager>();
   if (auto picture = CrossPromoPicture::FromResource("config/cross_promo_default.svg")) {

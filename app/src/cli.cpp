@@ -20,6 +20,12 @@ int RunCommandLine(int argc, char** argv) {
   cli.add_option("--remote-config", options.remoteConfig,
                  "Remote configuration file: or http(s): URL")
       ->type_name("URL");
+  cli.add_option("--country", options.country,
+                 "Country code for this run instead of the locale's, e.g. RU")
+      ->type_name("CODE");
+  cli.add_option("--consent", options.consent, "Answers of the ad consent service (JSON)")
+      ->type_name("FILE");
+  cli.add_flag("--ads-debug", options.adsDebug, "Show the on-screen ad log");
 
   std::function<int()> chosen;
   for (const auto& registerCommand : AllCommands()) registerCommand(cli, options, chosen);

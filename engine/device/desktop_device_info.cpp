@@ -126,6 +126,7 @@ std::string DesktopDeviceInfo::SystemLanguage() const {
 }
 
 std::string DesktopDeviceInfo::CountryCode() const {
+  if (!country_override_.empty()) return country_override_;
   return ParsePosixLocale(MessagesLocaleFromEnvironment()).country;
 }
 

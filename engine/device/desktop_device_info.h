@@ -25,6 +25,8 @@ class DesktopDeviceInfo : public DeviceInfo {
   void SetRefreshRate(int hz);
   // Replaces the locale's language name (the command line's --lang); empty clears it.
   void SetSystemLanguageOverride(std::string name) { language_override_ = std::move(name); }
+  // The country code to report instead of the locale's (--country); empty removes it.
+  void SetCountryOverride(std::string code) { country_override_ = std::move(code); }
 
   int ScreenWidth() const override { return width_; }
   int ScreenHeight() const override { return height_; }
@@ -65,6 +67,7 @@ class DesktopDeviceInfo : public DeviceInfo {
   int sleep_timeout_ = kSleepSystemSetting;
   int target_frame_rate_ = -1;
   std::string language_override_;
+  std::string country_override_;
 };
 
 }  // namespace engine

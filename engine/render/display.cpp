@@ -189,6 +189,10 @@ void Display::PumpEvents() {
         if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
           const Vector2 s = size();
           onResize.Raise(static_cast<int>(s.x), static_cast<int>(s.y));
+        } else if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+          onMinimized.Raise(true);
+        } else if (e.window.event == SDL_WINDOWEVENT_RESTORED) {
+          onMinimized.Raise(false);
         }
         break;
       default:

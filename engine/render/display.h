@@ -50,6 +50,8 @@ class Display {
   bool quitRequested() const { return quit_requested_; }
   Event<> onQuit;
   Event<int, int> onResize;
+  // true when the window is minimised, false when it is shown again.
+  Event<bool> onMinimized;
 
   SDL_Renderer* renderer() const { return renderer_; }
   SDL_Texture* whiteTexture() const { return white_; }

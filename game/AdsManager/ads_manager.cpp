@@ -21,26 +21,13 @@ AdsManager::ConsentFormModificationEnabled AdsManager::OnConsentFormModification
 AdsManager::AdPhaseChanged AdsManager::OnAdPhaseChanged;
 AdsManager::RegionDetected AdsManager::OnRegionDetected;
 AdsManager::AdNetworkSelected AdsManager::OnAdNetworkSelected;
-AdsManager::SDKInitialized AdsManager::OnSDKInitialized;
 AdsManager::PaidEvent_Admob AdsManager::OnPaidEvent_Admob;
 AdsManager::PaidEvent_LevelPlay AdsManager::OnPaidEvent_LevelPlay;
-AdsManager::LogSent AdsManager::OnLogSent;
-AdsManager::BannerLoaded AdsManager::OnBannerLoaded;
-AdsManager::BannerFailedToLoad AdsManager::OnBannerFailedToLoad;
-AdsManager::BannerShown AdsManager::OnBannerShown;
-AdsManager::BannerClicked AdsManager::OnBannerClicked;
-AdsManager::InterstitialLoaded AdsManager::OnInterstitialLoaded;
-AdsManager::InterstitialClosed AdsManager::OnInterstitialClosed;
-AdsManager::InterstitialClicked AdsManager::OnInterstitialClicked;
-AdsManager::RewardEarned AdsManager::OnRewardEarned;
-AdsManager::RewardedLoaded AdsManager::OnRewardedLoaded;
-AdsManager::RewardedClicked AdsManager::OnRewardedClicked;
 AdsManager::RewardedInterstitialLoaded AdsManager::OnRewardedInterstitialLoaded;
 AdsManager::RewardedInterstitialClicked AdsManager::OnRewardedInterstitialClicked;
 AdsManager::AppOpenAdLoaded AdsManager::OnAppOpenAdLoaded;
 AdsManager::AppOpenAdClosed AdsManager::OnAppOpenAdClosed;
 AdsManager::AppOpenAdClicked AdsManager::OnAppOpenAdClicked;
-AdsManager::AdStateChanged AdsManager::OnAdStateChanged;
 engine::Handle<AdsManager> AdsManager::instance_;
 
 namespace {
@@ -276,6 +263,7 @@ engine::Routine AdsManager::InitializationRoutine() {
   RegisterToEvents();
   SetUpPhases();
   InitializeSDK();
+  engine::log::Infof("AdsManager: ad network {} started", ToString(m_adsSystem->NetworkName()));
 }
 
 void AdsManager::AttachBackend(IAdsSystem* backend) {
@@ -608,6 +596,15 @@ bool AdsManager::IsUsingAdFormat(AdFormat format) const {
     default:
       return m_useBanner;
   }
+}
+
+bool AdsManager::HasFullScreenIntervalPassed() const {
+  return GameTime() - m_lastTimeFullScreenAdShown > TimeBetweenFullScreenAdShow();
+}
+
+float AdsManager::GameTime() {
+  engine::World* world = engine::World::CurrentOrNull();
+  return world ? static_cast<float>(world->clock().time) : 0.f;
 }
 
 bool AdsManager::IsSDKInitialized() const {

@@ -27,7 +27,7 @@ namespace Vantora {
 
 enum class BannerType : std::int32_t { NONE = 0, NORMAL = 1, COLLAPSIBLE = 2 };
 
-class AdsManager : public engine::Component {
+class AdsManager : public engine::Component, public AdsSystemEvents<AdsManager> {
  public:
   using RemoteConfigStructure = AdSettingsDocument;
   enum class ActionsWithANR : int { NONE = 0, CHANGE_TO_LEVELPLAY = 1, NOADS = 2 };
@@ -40,59 +40,35 @@ class AdsManager : public engine::Component {
   static constexpr int kPhaseSaveIntervalSeconds = 10;
   static constexpr float kBannerResetSeconds = 5.0f;
 
-  // ---- class-wide events (listeners add and remove themselves)
+  // ---- class-wide events (listeners add and remove themselves). The back-end events are
+  // re-raised under the same names and arguments: the thirteen both networks have come with
+  // AdsSystemEvents<AdsManager>, the AdMob-only ones are below.
   using ConsentProcessCompleted = engine::Event<>;
   using ConsentFormModificationEnabled = engine::Event<>;
   using AdPhaseChanged = engine::Event<std::optional<AdPhase>>;
   using RegionDetected = engine::Event<Region>;
   using AdNetworkSelected = engine::Event<std::optional<AdNetwork>>;
-  using SDKInitialized = engine::Event<>;
   using PaidEvent_Admob = engine::Event<const AdmobPaidValue&, const std::string&>;
   using PaidEvent_LevelPlay = engine::Event<const LevelPlayImpressionData&>;
-  using LogSent = engine::Event<const std::string&, AdLogContext>;
-  using BannerLoaded = engine::Event<>;
-  using BannerFailedToLoad = engine::Event<>;
-  using BannerShown = engine::Event<>;
-  using BannerClicked = engine::Event<>;
-  using InterstitialLoaded = engine::Event<>;
-  using InterstitialClosed = engine::Event<>;
-  using InterstitialClicked = engine::Event<>;
-  using RewardEarned = engine::Event<>;
-  using RewardedLoaded = engine::Event<>;
-  using RewardedClicked = engine::Event<>;
   using RewardedInterstitialLoaded = engine::Event<>;
   using RewardedInterstitialClicked = engine::Event<>;
   using AppOpenAdLoaded = engine::Event<>;
   using AppOpenAdClosed = engine::Event<>;
   using AppOpenAdClicked = engine::Event<>;
-  using AdStateChanged = engine::Event<AdFormat, bool>;
 
   static ConsentProcessCompleted OnConsentProcessCompleted;
   static ConsentFormModificationEnabled OnConsentFormModificationEnabled;
   static AdPhaseChanged OnAdPhaseChanged;
   static RegionDetected OnRegionDetected;
   static AdNetworkSelected OnAdNetworkSelected;
-  static SDKInitialized OnSDKInitialized;
   static PaidEvent_Admob OnPaidEvent_Admob;
   // May be raised on a background thread: listeners only forward the record.
   static PaidEvent_LevelPlay OnPaidEvent_LevelPlay;
-  static LogSent OnLogSent;
-  static BannerLoaded OnBannerLoaded;
-  static BannerFailedToLoad OnBannerFailedToLoad;
-  static BannerShown OnBannerShown;
-  static BannerClicked OnBannerClicked;
-  static InterstitialLoaded OnInterstitialLoaded;
-  static InterstitialClosed OnInterstitialClosed;
-  static InterstitialClicked OnInterstitialClicked;
-  static RewardEarned OnRewardEarned;
-  static RewardedLoaded OnRewardedLoaded;
-  static RewardedClicked OnRewardedClicked;
   static RewardedInterstitialLoaded OnRewardedInterstitialLoaded;
   static RewardedInterstitialClicked OnRewardedInterstitialClicked;
   static AppOpenAdLoaded OnAppOpenAdLoaded;
   static AppOpenAdClosed OnAppOpenAdClosed;
   static AppOpenAdClicked OnAppOpenAdClicked;
-  static AdStateChanged OnAdStateChanged;
 
   static AdsManager* Instance() { return instance_.get(); }
 
@@ -119,6 +95,11 @@ class AdsManager : public engine::Component {
   void ShowAppOpenAd();
   void SetAppPausedInternally();
   bool IsUsingAdFormat(AdFormat format) const;
+  // The interval rule of interstitials, applied by the back-ends on this clock: strictly
+  // more than TimeBetweenFullScreenAdShow() since the last full-screen ad closed.
+  bool HasFullScreenIntervalPassed() const;
+  // Game time now, the clock of the interval rule and of m_lastTimeFullScreenAdShown.
+  static float GameTime();
 
   // ---- start-up state
   void Initialize();

@@ -5,6 +5,7 @@
 #include "engine/tween/shortcuts.h"
 #include "game/core/data_manager.h"
 #include "game/core/global_constant.h"
+#include "game/core/ui/hand_gestures.h"
 #include "game/sequences/slice_loop.h"
 
 namespace Sequences {
@@ -30,11 +31,7 @@ constexpr int kFunctions = static_cast<int>(GlobalConstant::Category::funciones)
 }  // namespace
 
 engine::Vector3 CentreOf(const GameObject& element) {
-  if (const engine::RectTransform* rt = element.rectTransform()) {
-    const engine::Rect r = rt->WorldRect();
-    return {r.x + r.width / 2, r.y + r.height / 2, rt->position().z};
-  }
-  return element.transform().position();
+  return HandGestures::CentreOf(element);
 }
 
 void Tutorial::OnEnable() {
@@ -95,27 +92,11 @@ void Tutorial::LoopTutorial(GameObject* piece) {
   if (!piece->GetComponent<SliceLoop>()) return;
   GameObject* hand = _hand.get();
   if (!hand) return;
-  // Cut the intro short: its end pose (full size) is where the tap starts from.
+  // Cut the intro short: its end pose (full size) is where the tap starts from. The drop
+  // has just happened: the layout puts the piece in its place before the next frame, so the
+  // tap looks the piece up when it starts.
   animation_.Complete();
-  StopAnimation();
-  engine::Transform& t = hand->transform();
-  engine::Handle<Tutorial> self(this);
-  engine::Handle<GameObject> target(piece);
-
-  auto seq = tw::NewSequence();
-  seq.Pause();
-  // The drop has just happened: the layout puts the piece in its place before the next
-  // frame, so it is looked up when the hint starts.
-  seq.OnPlay([self, target] {
-    if (Tutorial* tutorial = self.get()) tutorial->ShowHandOn(target.get());
-  });
-  seq.Append(tw::DOPunchPosition(t, {-40, -40, 0}, kTapSeconds, 1, 0.2f));
-  seq.Join(tw::DOPunchScale(t, {-0.2f, -0.2f, -0.2f}, kTapSeconds, 1, 0.2f));
-  seq.SetLoops(kPasses).OnComplete([self] {
-    if (Tutorial* tutorial = self.get()) tutorial->HideHand();
-  });
-  animation_ = seq;
-  seq.Play();
+  ShowTap(piece);
 }
 
 void Tutorial::ShowDrag(GameObject* from, engine::Vector3 to) {
@@ -123,22 +104,16 @@ void Tutorial::ShowDrag(GameObject* from, engine::Vector3 to) {
   if (!hand || !from) return;
   StopAnimation();
   HideHand();
-  engine::Transform& t = hand->transform();
   engine::Handle<Tutorial> self(this);
   engine::Handle<GameObject> start(from);
-  auto seq = tw::NewSequence();
-  seq.Pause();
-  seq.OnPlay([self, start] {
-    if (Tutorial* tutorial = self.get()) tutorial->ShowHandOn(start.get());
-  });
-  seq.Append(tw::DOScale(t, kPressedScale, kPressSeconds));
-  seq.Append(tw::DOMove(t, to, kDragSeconds));
-  seq.Append(tw::DOScale(t, 1, kPressSeconds));
-  seq.SetLoops(kPasses).OnComplete([self] {
-    if (Tutorial* tutorial = self.get()) tutorial->HideHand();
-  });
-  animation_ = seq;
-  seq.Play();
+  animation_ = HandGestures::Drag(
+      hand->transform(), to,
+      [self, start] {
+        if (Tutorial* tutorial = self.get()) tutorial->ShowHandOn(start.get());
+      },
+      [self] {
+        if (Tutorial* tutorial = self.get()) tutorial->HideHand();
+      });
 }
 
 void Tutorial::ShowTap(GameObject* target) {
@@ -146,21 +121,16 @@ void Tutorial::ShowTap(GameObject* target) {
   if (!hand || !target) return;
   StopAnimation();
   HideHand();
-  engine::Transform& t = hand->transform();
   engine::Handle<Tutorial> self(this);
   engine::Handle<GameObject> on(target);
-  auto seq = tw::NewSequence();
-  seq.Pause();
-  seq.OnPlay([self, on] {
-    if (Tutorial* tutorial = self.get()) tutorial->ShowHandOn(on.get());
-  });
-  seq.Append(tw::DOPunchPosition(t, {-40, -40, 0}, kTapSeconds, 1, 0.2f));
-  seq.Join(tw::DOPunchScale(t, {-0.2f, -0.2f, -0.2f}, kTapSeconds, 1, 0.2f));
-  seq.SetLoops(kPasses).OnComplete([self] {
-    if (Tutorial* tutorial = self.get()) tutorial->HideHand();
-  });
-  animation_ = seq;
-  seq.Play();
+  animation_ = HandGestures::Tap(
+      hand->transform(),
+      [self, on] {
+        if (Tutorial* tutorial = self.get()) tutorial->ShowHandOn(on.get());
+      },
+      [self] {
+        if (Tutorial* tutorial = self.get()) tutorial->HideHand();
+      });
 }
 
 void Tutorial::ShowHandOn(GameObject* element) {

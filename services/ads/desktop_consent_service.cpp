@@ -138,7 +138,9 @@ DesktopConsentService::DesktopConsentService(ConsentSettings settings,
     choice_ = ConsentChoice::Rejected;
 }
 
-DesktopConsentService::~DesktopConsentService() {
+DesktopConsentService::~DesktopConsentService() { WaitForDeliveries(); }
+
+void DesktopConsentService::WaitForDeliveries() {
   std::vector<std::thread> pending;
   {
     std::lock_guard lock(mutex_);

@@ -71,6 +71,9 @@ class DesktopConsentService : public IConsentService {
   void LoadConsentForm(FormCallback done) override;
   void ShowConsentForm(const ConsentForm& form, ErrorCallback dismissed) override;
 
+  // Waits until every callback asked for so far has been called (tests, shutdown).
+  void WaitForDeliveries();
+
   // What the last update asked for, and the stored answer.
   bool underAgeTagRecorded() const;
   ConsentChoice choice() const;

@@ -10,6 +10,7 @@
 #include "engine/render/ui/text.h"
 #include "game/AdsManager/ads_manager.h"
 #include "game/AdsManager/backends/fake_ads_system.h"
+#include "game/AdsManager/system_control_vnt.h"
 #include "game/sequences/program_placement.h"
 
 namespace app {
@@ -154,9 +155,15 @@ std::string AssertOpened(ScriptSession& s, const Args& a) {
 // ---- ads
 
 std::string Ads(ScriptSession& s, const Args& a) {
-  if (a[0] != "fake") throw StepError{"only the \"fake\" ad back-end can be attached"};
   auto* ads = Vantora::AdsManager::Instance();
   if (!ads) throw StepError{"there is no ads manager"};
+  if (a[0] == "force-anr") {
+    if (!Vantora::SystemControlVNT::Instance())
+      throw StepError{"the stall watchdog is not running yet"};
+    ads->ForceANR();
+    return "the main loop was blocked until the watchdog caught it";
+  }
+  if (a[0] != "fake") throw StepError{"ads takes \"fake\" or \"force-anr\""};
   auto* backend = ads->gameObject().AddComponent<Vantora::FakeAdsSystem>();
   backend->rewardedReady = false;
   s.fakeAds = backend;
@@ -200,7 +207,7 @@ constexpr std::array kVerbs{
     ScriptVerb{"assert-int", 2, 2, "KEY VALUE", AssertInt},
     ScriptVerb{"assert-scene", 1, 1, "INDEX|NAME", AssertScene},
     ScriptVerb{"load-scene", 1, 1, "INDEX", LoadScene},
-    ScriptVerb{"ads", 1, 1, "fake", Ads},
+    ScriptVerb{"ads", 1, 1, "fake|force-anr", Ads},
     ScriptVerb{"reward", 0, 0, "", Reward},
     ScriptVerb{"assert-opened", 1, 1, "ADDRESS", AssertOpened},
     ScriptVerb{"place-program", 1, 2, "MAIN [FUNCTION]", PlaceProgram},

@@ -1,5 +1,7 @@
 #include "game/AdsManager/backends/fake_ads_system.h"
 
+#include "game/AdsManager/ads_manager.h"
+
 namespace Vantora {
 
 void FakeAdsSystem::Initialize() {
@@ -40,8 +42,23 @@ void FakeAdsSystem::DestroyBanner() {
   wantBanner_ = false;
 }
 
+bool FakeAdsSystem::WillInterstitialBeShown() const {
+  const AdsManager* ads = AdsManager::Instance();
+  return initialized_ && (!ads || ads->HasFullScreenIntervalPassed());
+}
+
+// Shown and closed at once.
 void FakeAdsSystem::ShowInterstitialAd() {
   calls.push_back("ShowInterstitialAd");
+  if (!WillInterstitialBeShown()) {
+    OnLogSent.Raise("Max interstitial interval has not been reached. Show interstitial cancelled",
+                    AdLogContext::INTERSTITIAL);
+    return;
+  }
+  ++interstitialsShown;
+  if (AdsManager* ads = AdsManager::Instance())
+    ads->m_lastTimeFullScreenAdShown = AdsManager::GameTime();
+  OnInterstitialClosed.Raise();
 }
 
 void FakeAdsSystem::ShowRewarded() {
@@ -52,6 +69,8 @@ void FakeAdsSystem::ShowRewarded() {
   }
   rewardedReady = false;
   if (payRewards) OnRewardEarned.Raise();
+  if (AdsManager* ads = AdsManager::Instance())
+    ads->m_lastTimeFullScreenAdShown = AdsManager::GameTime();
 }
 
 void FakeAdsSystem::ShowRewardedInterstitial() {

@@ -21,12 +21,12 @@ class FakeAdsSystem : public IAdsSystem,
   void Initialize() override;
   bool IsSDKInitialized() const override { return initialized_; }
   bool ShouldShowBanner() const override { return wantBanner_; }
-  bool IsBannerShowing() const override { return wantBanner_ && initialized_; }
+  bool IsBannerShowing() const override { return wantBanner_ && initialized_ && bannerFills; }
   float GetBannerHeight() const override { return 0; }
   void ShowBanner(bool collapsible) override;
   void HideBanner() override;
   void DestroyBanner() override;
-  bool WillInterstitialBeShown() const override { return initialized_; }
+  bool WillInterstitialBeShown() const override;
   bool IsInterstitialAdLoaded() const override { return initialized_; }
   void ShowInterstitialAd() override;
   bool IsRewardedAdLoaded() const override { return initialized_ && rewardedReady; }
@@ -42,11 +42,13 @@ class FakeAdsSystem : public IAdsSystem,
 
   // Test controls.
   bool rewardedReady = true;
+  bool bannerFills = true;     // false: a wanted banner never comes on screen
   bool payRewards = true;      // false: the child closes the ad before the end
   bool completeAtOnce = true;  // false: Initialize leaves the SDK starting until Complete
   void CompleteInitialization();
   void MakeRewardedAvailable();
   std::vector<std::string> calls;
+  int interstitialsShown = 0;
 
  private:
   AdNetwork network_;

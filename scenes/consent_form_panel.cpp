@@ -1,0 +1,61 @@
+#include "scenes/consent_form_panel.h"
+
+#include <memory>
+
+#include "engine/core/world.h"
+#include "scenes/ui_kit.h"
+
+namespace scenes {
+namespace {
+
+using engine::Color;
+using engine::GameObject;
+
+const Color kDim = Color::FromBytes(20, 24, 48, 170);
+const Color kAccept = Color::FromBytes(120, 200, 120);
+const Color kReject = Color::FromBytes(250, 225, 160);
+
+}  // namespace
+
+void ShowConsentFormPanel(std::function<void(services::ConsentChoice)> answer) {
+  engine::World& world = engine::World::Current();
+  GameObject* canvas = MakeCanvas("ConsentForm", 500);
+  world.DontDestroyOnLoad(canvas);
+  engine::Transform* root = &canvas->transform();
+  auto* dim = MakeStretched("Dim", root)->gameObject().AddComponent<engine::Image>();
+  dim->color = kDim;
+  engine::Image* panel =
+      MakeImage("Panel", root, UiSprite("popup_panel"), kCenter, {}, {1200, 640});
+  panel->preserveAspect = false;
+  engine::Transform* p = &panel->transform();
+  MakeLabel("Title", p, "For grown-ups: privacy choices", 54, kCenter, {0, 220}, {1080, 80});
+  MakeLabel("Text", p,
+            "Pasito shows a few ads made for children, never personalised. May our ad partners "
+            "use this device's data to count and measure those ads?",
+            38, kCenter, {0, 70}, {1040, 190}, engine::TextAnchor::MiddleCenter, kInk, false);
+  // One answer only: the first press closes the panel.
+  auto pending = std::make_shared<std::function<void(services::ConsentChoice)>>(std::move(answer));
+  const engine::Handle<GameObject> handle(canvas);
+  auto choose = [pending, handle](services::ConsentChoice choice) {
+    if (!*pending) return;
+    auto done = std::move(*pending);
+    *pending = nullptr;
+    if (GameObject* o = handle.get()) GameObject::Destroy(o);
+    done(choice);
+  };
+  struct Choice {
+    const char* name;
+    Color tint;
+    float x;
+    services::ConsentChoice value;
+  };
+  for (const Choice& c : {Choice{"Accept", kAccept, 260, services::ConsentChoice::Accepted},
+                          Choice{"Reject", kReject, -260, services::ConsentChoice::Rejected}}) {
+    engine::Button* button =
+        MakeButton(c.name, p, UiSprite("button_wide"), kCenter, {c.x, -180}, {440, 130}, c.tint);
+    MakeLabel("Label", &button->transform(), c.name, 48, kCenter, {0, 4}, {400, 110});
+    button->onClick.Subscribe([choose, value = c.value] { choose(value); });
+  }
+}
+
+}  // namespace scenes
