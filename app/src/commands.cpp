@@ -11,7 +11,9 @@
 namespace app {
 
 int RunGame(const AppOptions& options) {
-  GameHost host(options, {});
+  HostOptions window;
+  window.playerStore = true;
+  GameHost host(options, window);
   if (!host.ok()) {
     std::cerr << "pasito: cannot open the game window: " << host.error() << "\n";
     return 1;

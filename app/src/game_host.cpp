@@ -1,18 +1,36 @@
 #include "app/src/game_host.h"
 
 #include <SDL2/SDL.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "app/src/startup.h"
 #include "engine/core/log.h"
 #include "engine/device/desktop_device_info.h"
 #include "engine/device/device.h"
+#include "engine/prefs/player_prefs.h"
 #include "engine/render/render_system.h"
 #include "scenes/persistent_root.h"
 #include "scenes/scene_registry.h"
 
 namespace app {
+
+namespace {
+
+// A folder of this run's own; should mkdtemp fail, one named by the process id. Never empty,
+// as an empty folder means the player's store.
+std::filesystem::path MakeTemporaryStoreFolder() {
+  std::error_code ignored;
+  std::filesystem::path base = std::filesystem::temp_directory_path(ignored);
+  if (base.empty()) base = "/tmp";
+  std::string folder = (base / "pasito-tool-XXXXXX").string();
+  if (mkdtemp(folder.data())) return folder;
+  return base / ("pasito-tool-" + std::to_string(::getpid()));
+}
+
+}  // namespace
 
 GameHost::GameHost(const AppOptions& options, HostOptions host) {
   if (host.headless) {
@@ -24,7 +42,12 @@ GameHost::GameHost(const AppOptions& options, HostOptions host) {
   auto device = std::make_unique<engine::DesktopDeviceInfo>();
   device_ = device.get();
   previousDevice_ = engine::Device::Replace(std::move(device));
-  ApplyOptions(options, *device_);
+  AppOptions own = options;
+  if (own.dataDir.empty() && !host.playerStore) {
+    temporaryStore_ = MakeTemporaryStoreFolder();
+    own.dataDir = temporaryStore_.string();
+  }
+  ApplyOptions(own, *device_);
   world_ = std::make_unique<engine::World>();
   wantsDisplay_ = host.display;
   if (host.display) {
@@ -53,6 +76,11 @@ GameHost::GameHost(const AppOptions& options, HostOptions host) {
 GameHost::~GameHost() {
   world_.reset();  // objects go before the display they draw on and the device they ask
   display_.reset();
+  if (!temporaryStore_.empty()) {
+    engine::PlayerPrefs::Replace(nullptr);  // closes the store's file before it goes
+    std::error_code ignored;
+    std::filesystem::remove_all(temporaryStore_, ignored);
+  }
   engine::Device::Replace(std::move(previousDevice_));
 }
 

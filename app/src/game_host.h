@@ -1,6 +1,7 @@
 #pragma once
 // One running game: the World with every scene registered, a display (a window, or an
 // offscreen one for headless runs) and the frame loop.
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -23,6 +24,10 @@ struct HostOptions {
   // Without a display nothing is drawn (content checks): frames are still laid out for a
   // screen of width x height.
   bool display = true;
+  // Only the game itself opens the player's store when --data-dir names none; every tool
+  // works on a fresh store in a temporary folder, removed with the host, so a screenshot or
+  // a script never changes a child's saved progress.
+  bool playerStore = false;
 };
 
 class GameHost {
@@ -53,6 +58,7 @@ class GameHost {
   std::unique_ptr<engine::World> world_;
   std::unique_ptr<engine::Display> display_;
   bool wantsDisplay_ = true;
+  std::filesystem::path temporaryStore_;
 };
 
 }  // namespace app

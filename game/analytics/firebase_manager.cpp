@@ -38,6 +38,10 @@ void FirebaseManager::Start() {
 
 void FirebaseManager::DependenciesChecked(services::DependencyStatus status) {
   if (isFirebaseReady_) return;
+  if (status == services::DependencyStatus::SwitchedOff) {
+    engine::log::Info("Analytics switched off for this run: events are not sent");
+    return;
+  }
   if (status != services::DependencyStatus::Available) {
     engine::log::Errorf("Could not resolve all Firebase dependencies: {}",
                         services::DependencyStatusName(status));

@@ -3,12 +3,13 @@
 #include "engine/core/log.h"
 
 void OfflineAnalytics::CheckDependencies(DependencyCallback done) {
-  if (done) done(services::DependencyStatus::UnavailableMissing);
+  if (done) done(services::DependencyStatus::SwitchedOff);
 }
 
 void OfflineAnalytics::LogEvent(std::string_view name,
                                 std::vector<services::EventParameter> /*parameters*/) {
-  engine::log::Errorf("Analytics: event '{}' not sent: no data directory", name);
+  engine::log::Debug(
+      fmt::format("Analytics: event '{}' not sent: analytics is switched off", name));
 }
 
 void OfflineRemoteConfig::SetDefaults(std::map<std::string, std::string> defaults) {

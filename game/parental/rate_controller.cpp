@@ -13,6 +13,9 @@ void RateController::Awake() {
 }
 
 void RateController::Start() {
+  bool& taken = engine::World::Current().System<RateChanceThisRun>().taken;
+  if (taken) return;
+  taken = true;
   if (PlayerPrefs::GetInt(PP_RateTriedShow, 0) == 0) {
     PlayerPrefs::SetInt(PP_RateTriedShow, 1);
     PlayerPrefs::Save();

@@ -96,15 +96,10 @@ void LoopArea::OnPointerExit(engine::PointerEventData& e) {
   ShowSlot(_empySlice.get(), transform().childCount() < 2);
   MoveSlotToEnd(_empySlice.get());
   dragged->inLoopArea = false;
+  RefreshLoopLayout();
   SequenceArea* area = _sequenceArea();
   if (auto* hub = EventManager::current(); hub && area)
     hub->ExitLoopArea.Raise(&area->gameObject());
-}
-
-void LoopArea::PieceLeft() {
-  MoveSlotToEnd(_empySlice.get());
-  ShowSlot(_empySlice.get(), transform().childCount() < 2);
-  RefreshLoopLayout();
 }
 
 void LoopArea::RefreshLoopLayout() {

@@ -39,8 +39,6 @@ class LoopArea : public engine::Component,
   void SliceOverlapping(engine::GameObject* dragged, engine::GameObject* hovered);
   void RemovingAction(engine::GameObject* area, int index);
   void ActionClick(engine::GameObject* piece, engine::GameObject* area);
-  // A piece taken out of the body was discarded: the slot shows again if the body is empty.
-  void PieceLeft();
   // The drop of `piece` on this body.
   void DropPiece(Slice* piece);
 

@@ -101,8 +101,10 @@ void SequenceArea::OnDrop(engine::PointerEventData& e) {
 
 void SequenceArea::DropPiece(Slice* piece) {
   if (!piece) return;
-  if (dynamic_cast<SliceFunction*>(piece) && !MainSequenceArea) {
-    piece->Discard();  // the function body cannot call itself
+  // The function body cannot call itself, neither by a call nor by a loop holding one (a
+  // carried loop's body is hidden, hence the inactive pieces too).
+  if (!MainSequenceArea && piece->gameObject().GetComponentInChildren<SliceFunction>(true)) {
+    piece->Discard();
     return;
   }
   if (!Fits(*piece)) {
@@ -135,6 +137,7 @@ void SequenceArea::OnPointerExit(engine::PointerEventData& e) {
   dragged->inSequenceArea = false;
   MoveSlotToEnd(_empySlice.get());
   Init();
+  RefreshLayout();
 }
 
 void SequenceArea::SliceOverlapping(engine::GameObject* dragged, engine::GameObject* hovered) {
@@ -168,12 +171,6 @@ void SequenceArea::ActionClick(engine::GameObject* piece, engine::GameObject* ar
   MoveSlotToEnd(_empySlice.get());
   Init();
   if (auto* hub = EventManager::current()) hub->sliceDropped.Raise(piece);
-}
-
-void SequenceArea::PieceLeft() {
-  MoveSlotToEnd(_empySlice.get());
-  Init();
-  RefreshLayout();
 }
 
 void SequenceArea::RefreshLayout() {

@@ -50,8 +50,6 @@ class SequenceArea : public engine::Component,
   void PointerEnterLoopArea(engine::GameObject* area);
   void PointerExitLoopArea(engine::GameObject* area);
   void ActionClick(engine::GameObject* piece, engine::GameObject* area);
-  // A piece taken out of the area was discarded: placeholder back to rest, GO refreshed.
-  void PieceLeft();
   // Rebuilds the area's layout at the end of the frame.
   void RefreshLayout();
 

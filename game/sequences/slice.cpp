@@ -63,18 +63,36 @@ void Slice::OnPointerDown(engine::PointerEventData&) {
   if (auto* audio = AudioManager::current.get()) audio->PlayCogerPieza();
 }
 
-void Slice::OnBeginDrag(engine::PointerEventData&) {
+void Slice::OnBeginDrag(engine::PointerEventData& e) {
   if (discarded_) return;
   carried_ = true;
   SetTakesHits(false);
   if (auto* rt = gameObject().rectTransform()) rt->sizeDelta = _initDeltaSize;
-  left_area_ = nullptr;
   if (!inSequenceArea) return;
   engine::GameObject* area = holder();
   if (!area) return;
-  left_area_ = area;
   if (auto* hub = EventManager::current())
     hub->removingAction.Raise(area, transform().GetSiblingIndex());
+  HearMissedLeaves(e, area);
+}
+
+namespace {
+bool IsUnder(const engine::GameObject* object, const engine::GameObject* ancestor) {
+  for (const engine::GameObject* o = object; o; o = o->parent())
+    if (o == ancestor) return true;
+  return false;
+}
+}  // namespace
+
+// A quick flick leaves the area in the very move that starts the drag: the area heard that
+// leave while nothing was carried yet. Every area the pointer is no longer over hears it now,
+// with the piece, so the piece is no longer marked as in an area and the gap closes.
+void Slice::HearMissedLeaves(engine::PointerEventData& e, engine::GameObject* area) {
+  const engine::GameObject* under = e.hovered.get();
+  for (engine::GameObject* o = area; o && !IsUnder(under, o); o = o->parent()) {
+    if (auto* body = o->GetComponent<LoopArea>()) body->OnPointerExit(e);
+    if (auto* sequence = o->GetComponent<SequenceArea>()) sequence->OnPointerExit(e);
+  }
 }
 
 void Slice::OnDrag(engine::PointerEventData& e) {
@@ -86,15 +104,7 @@ void Slice::OnEndDrag(engine::PointerEventData&) {
   if (discarded_) return;
   carried_ = false;
   SetTakesHits(!locked_);
-  if (inSequenceArea) return;
-  Discard();
-  // A quick flick can leave the area before the drag starts, so the area never heard the
-  // pointer leave with this piece: it closes the gap now.
-  if (engine::GameObject* area = left_area_.get()) {
-    if (auto* sequence = area->GetComponent<SequenceArea>()) sequence->PieceLeft();
-    if (auto* body = area->GetComponent<LoopArea>()) body->PieceLeft();
-  }
-  left_area_ = nullptr;
+  if (!inSequenceArea) Discard();
 }
 
 void Slice::OnPointerEnter(engine::PointerEventData& e) {

@@ -66,10 +66,9 @@ class Slice : public engine::Component,
   void SetTakesHits(bool takes);
 
  private:
+  void HearMissedLeaves(engine::PointerEventData& e, engine::GameObject* area);
   engine::CanvasGroup* Group();
   engine::Connections hub_;
-  // The area or loop body the current drag took the piece out of.
-  engine::Handle<engine::GameObject> left_area_;
   bool discarded_ = false;
   bool carried_ = false;
   bool locked_ = false;

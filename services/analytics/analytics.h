@@ -14,7 +14,8 @@ enum class DependencyStatus {
   UnavailableMissing,     // the local event log could not be opened or created
   UnavailableInvalid,     // the collector address is not an http(s) address
   UnavailablePermission,  // the data directory is not writable
-  UnavailableOther
+  UnavailableOther,
+  SwitchedOff  // off on purpose for this run (a tool without a data directory): no fault
 };
 
 std::string_view DependencyStatusName(DependencyStatus status);

@@ -12,6 +12,8 @@ std::string_view DependencyStatusName(DependencyStatus status) {
       return "UnavailableInvalid";
     case DependencyStatus::UnavailablePermission:
       return "UnavailablePermission";
+    case DependencyStatus::SwitchedOff:
+      return "SwitchedOff";
     case DependencyStatus::UnavailableOther:
       break;
   }

@@ -133,9 +133,12 @@ TEST_F(BasicProgramingScene, DoubleTapOnNextLoadsOnceAndAsksForOneInterstitial) 
   EXPECT_EQ(interstitials(), 1);
   const int levelBefore = DataManager::current()->GetCurrentLevel();
   for (int frame = 0; frame < 30; ++frame) {
-    const auto* before = GameManager::current();
+    // A load destroys the manager, and the new one may take the old one's address: the
+    // handle tells the old one is gone where comparing pointers could not.
+    const engine::Handle<GameManager> before(GameManager::current());
+    ASSERT_TRUE(before.alive());
     world.Step();
-    if (GameManager::current() != before) ++loads;
+    if (!before.alive()) ++loads;
   }
   EXPECT_EQ(loads, 1);
   EXPECT_EQ(DataManager::current()->GetCurrentLevel(), levelBefore + 1);

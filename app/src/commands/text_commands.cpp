@@ -24,8 +24,13 @@ int RunCsv(const std::string& file) {
   }
   std::ostringstream text;
   text << in.rdbuf();
-  std::cout << CSVTextToJson(text.str()).dump(2) << "\n";
-  return 0;
+  const CSVFileJson table = CSVFileToJson(text.str(), file);
+  // A bad heading stays as written; it is reported, and printed with replacement characters.
+  std::cout << table.rows.dump(2, ' ', false, nlohmann::ordered_json::error_handler_t::replace)
+            << "\n"
+            << std::flush;  // the rows before the problems, even on one terminal
+  for (const TextTableProblem& problem : table.problems) std::cerr << problem.ToString() << "\n";
+  return table.problems.empty() ? 0 : 1;
 }
 
 int RunText(const std::string& language, const std::vector<std::string>& keys) {

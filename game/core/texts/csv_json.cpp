@@ -35,3 +35,9 @@ nlohmann::ordered_json CSVRowsToJson(const std::vector<CSVRow>& rows) {
 nlohmann::ordered_json CSVTextToJson(std::string_view text) {
   return CSVRowsToJson(CSVReader::Read(text));
 }
+
+CSVFileJson CSVFileToJson(std::string_view text, const std::string& file) {
+  CSVTable table = CSVReader::ReadTable(text);
+  std::vector<TextTableProblem> problems = DropLinesNotInUtf8(table, file);
+  return {CSVRowsToJson(table.rows), std::move(problems)};
+}

@@ -1,6 +1,10 @@
 #include "game/core/texts/csv_reader.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <set>
+
+#include "game/core/texts/utf8_check.h"
 
 namespace {
 
@@ -94,6 +98,25 @@ CSVTable CSVReader::ReadTable(std::string_view data) {
     table.rows.push_back(std::move(row));
   }
   return table;
+}
+
+std::vector<TextTableProblem> DropLinesNotInUtf8(CSVTable& table, const std::string& file) {
+  std::vector<TextTableProblem> problems;
+  std::set<std::size_t> bad;
+  for (std::size_t i = 0; i < table.lines.size(); ++i) {
+    const auto at = FirstInvalidUtf8Byte(table.lines[i]);
+    if (!at) continue;
+    char byte[8];
+    std::snprintf(byte, sizeof byte, "0x%02X", static_cast<unsigned char>(table.lines[i][*at]));
+    problems.push_back({file, i + 1,
+                        std::string("not valid UTF-8 (byte ") + byte + " at column " +
+                            std::to_string(*at + 1) +
+                            "; a Latin-1 export?): save the table as UTF-8; " +
+                            (i == 0 ? "the headings are kept as written" : "the line is ignored")});
+    bad.insert(i + 1);
+  }
+  std::erase_if(table.rows, [&](const CSVRow& row) { return bad.count(row.line_number()) > 0; });
+  return problems;
 }
 
 std::vector<CSVRow> CSVReader::Read(std::string_view data) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "game/core/texts/csv_row.h"
+#include "game/core/texts/text_table_problem.h"
 
 // What one read of a text gives: its lines, the heading line's cells and the data rows.
 struct CSVTable {
@@ -19,6 +20,10 @@ struct CSVTable {
   std::vector<std::string> headings;  // line 1 split into cells, as written
   std::vector<CSVRow> rows;
 };
+
+// The lines of `table` that are not valid UTF-8, as problems of `file`, and their rows dropped,
+// so that everything read on is valid text; a bad heading line is reported and kept.
+std::vector<TextTableProblem> DropLinesNotInUtf8(CSVTable& table, const std::string& file);
 
 class CSVReader {
  public:

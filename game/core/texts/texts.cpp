@@ -33,7 +33,9 @@ class TableBuilder {
       : source_(std::move(source)), problems_(problems) {}
 
   std::map<LanguageCode, Texts::Dictionary> Build(std::string_view csv) {
-    const CSVTable table = CSVReader::ReadTable(csv);
+    CSVTable table = CSVReader::ReadTable(csv);
+    for (TextTableProblem& problem : DropLinesNotInUtf8(table, source_))
+      Report(problem.line, std::move(problem.reason));
     std::map<LanguageCode, Texts::Dictionary> texts;
     const bool blank = std::all_of(table.lines.begin(), table.lines.end(),
                                    [](const std::string& l) { return l.empty(); });

@@ -84,5 +84,7 @@ TEST(DesktopServices, WithoutADataDirectoryAnalyticsStaysOffAndWritesNothing) {
   auto* manager = engine::GameObject::Create("Analytics")->AddComponent<FirebaseManager>();
   world.RunFrames(2);
   EXPECT_FALSE(manager->IsFireBaseReady());
-  EXPECT_TRUE(log.Contains("Could not resolve all Firebase dependencies: UnavailableMissing"));
+  // Off on purpose is no fault: one information line, no error.
+  EXPECT_EQ(log.Count("Analytics switched off for this run"), 1u);
+  EXPECT_FALSE(log.Contains("Could not resolve all Firebase dependencies"));
 }

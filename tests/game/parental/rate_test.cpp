@@ -23,7 +23,18 @@ struct RateScene {
   World world;
   RateController* controller;
   RateFunctions* popup;
-  RateScene() {
+  RateScene() { Build(); }
+  // The menu again in the same run of the app: the scene is torn down and built afresh.
+  void Revisit() {
+    GameObject::Destroy(&popup->gameObject());
+    GameObject::Destroy(&controller->gameObject());
+    world.Step();
+    Build();
+  }
+  bool shown() const { return popup->gameObject().activeSelf(); }
+
+ private:
+  void Build() {
     GameObject* popupObject = GameObject::Create("RatePopup");
     popup = popupObject->AddComponent<RateFunctions>();
     popupObject->SetActive(false);
@@ -31,7 +42,6 @@ struct RateScene {
     controller->rateFunctions = popup;
     world.Step();
   }
-  bool shown() const { return popup->gameObject().activeSelf(); }
 };
 
 }  // namespace
@@ -53,6 +63,27 @@ TEST(RatePopup, NeverOnTheFirstStartThenOnEveryStartUntilRatedOrRefused) {
     RateScene third;
     EXPECT_TRUE(third.shown()) << "closing only puts it off";
   }
+}
+
+// A child who cannot read must not meet the dialog on every return to the menu.
+TEST(RatePopup, AtMostOncePerStartOfTheAppOnItsFirstVisitOfTheMenu) {
+  FakeDeviceAndPrefs fake;
+  {
+    RateScene first;
+    first.Revisit();
+    EXPECT_FALSE(first.shown()) << "the very first start never shows it";
+  }
+  {
+    RateScene second;
+    ASSERT_TRUE(second.shown());
+    second.popup->CloseRate();
+    for (int visit = 0; visit < 2; ++visit) {
+      second.Revisit();
+      EXPECT_FALSE(second.shown()) << "visit " << visit;
+    }
+  }
+  RateScene third;
+  EXPECT_TRUE(third.shown()) << "a new start gives it its chance again";
 }
 
 TEST(RatePopup, RateOrNeverStopsItForGood) {

@@ -39,6 +39,28 @@ TEST_F(EditorTest, APieceReleasedOutsideEveryAreaIsDiscardedAndTheGapCloses) {
   EXPECT_EQ(canvas->GetComponentsInChildren<Sequences::Slice>().size(), 2u);
 }
 
+// A flick leaves the area in the very move that starts the drag, so the area never hears the
+// pointer leave while the piece is carried.
+TEST_F(EditorTest, APieceFlickedOutInOneMoveIsDiscardedAndGoFollowsTheArea) {
+  Build();
+  Place("R");
+  DragTo(&mainArea->transform().GetChild(0)->gameObject(), OutsideEverything(), 1);
+  EXPECT_EQ(MainText(), "");
+  EXPECT_TRUE(canvas->GetComponentsInChildren<Sequences::Slice>().empty()) << "nothing floats";
+  EXPECT_FALSE(GoEnabled());
+  EXPECT_TRUE(SlotShown(mainArea));
+
+  Place("R U 1{D L}");
+  SliceLoop* loop = LastLoop(mainArea);
+  DragTo(&loop->_loopArea->transform().GetChild(0)->gameObject(), OutsideEverything(), 1);
+  EXPECT_EQ(MainText(), "R U 1{L}");
+  // Out of the loop body but still over the main area: it lands where it is released.
+  DragTo(&loop->_loopArea->transform().GetChild(0)->gameObject(), EndOf(mainArea), 1);
+  EXPECT_EQ(MainText(), "R U 1{} L");
+  EXPECT_EQ(canvas->GetComponentsInChildren<Sequences::Slice>().size(), 4u);
+  EXPECT_TRUE(GoEnabled());
+}
+
 }  // namespace
 }  // namespace sequences_test
 
@@ -156,13 +178,27 @@ TEST_F(EditorTest, AFunctionCallIsRefusedInTheFunctionBodyAndInItsLoops) {
   Place("1{F}");
   EXPECT_EQ(MainText(), "1{F}") << "a loop of the main program may call the function";
   EXPECT_EQ(canvas->GetComponentsInChildren<Sequences::SliceFunction>().size(), 1u);
+  // Moved into the function body, that loop would be a call that does nothing: refused.
+  DragTo(&LastLoop(mainArea)->transform().Find("Header")->gameObject(), EndOf(functionArea));
+  EXPECT_EQ(FunctionText(), "1{}");
+  EXPECT_EQ(MainText(), "");
+  EXPECT_TRUE(canvas->GetComponentsInChildren<Sequences::SliceFunction>(true).empty());
+  EXPECT_FALSE(GoEnabled());
 }
 
 TEST_F(EditorTest, ALoopNeverGoesIntoALoopBody) {
   Build();
-  Place("1{}");
-  DragOnto(loopButton, BodyTarget(LastLoop(mainArea)));
-  EXPECT_EQ(MainText(), "1{}");
+  Place("1{} R");
+  SliceLoop* loop = LastLoop(mainArea);
+  DragOnto(loopButton, BodyTarget(loop));
+  // Reading the program skips what a body must not hold, so count the body's own pieces.
+  EXPECT_EQ(loop->BodyPieceCount(), 0);
+  DragOnto(&mainArea->transform().GetChild(1)->gameObject(), BodyTarget(loop));
+  ASSERT_EQ(loop->BodyPieceCount(), 1);
+  DragOnto(loopButton, BodyTarget(loop));
+  EXPECT_EQ(loop->BodyPieceCount(), 1);
+  EXPECT_EQ(canvas->GetComponentsInChildren<SliceLoop>().size(), 1u);
+  EXPECT_EQ(MainText(), "1{R}");
 }
 
 TEST_F(EditorTest, PiecesStayLockedDuringARunAndTheLevelReloadUnlocksThem) {

@@ -120,6 +120,11 @@ TEST(Texts, ReportsBadTablesAndLoadsWhatItCan) {
        "3.5"},
       {"quote inside a text", head + "say,Say \"hi\" now,Di hola,Dis salut,Di ciao,Diga oi\n", 2,
        "keeps a double quote", LanguageCode::EN, "say", "Say \"hi\" now"},
+      // A spreadsheet's Latin-1 export: that line is left out, the others load.
+      {"Latin-1 line is left out", head + "ole,Ol\xe9,Ol\xe9,Ol\xe9,Ol\xe9,Ol\xe9\n" + ok, 2,
+       "not valid UTF-8 (byte 0xE9 at column 7", LanguageCode::EN, "ole", "ole Key Not Found"},
+      {"lines after a Latin-1 line load", head + "ole,Ol\xe9,Ol\xe9,Ol\xe9,Ol\xe9,Ol\xe9\n" + ok, 2,
+       "the line is ignored", LanguageCode::FR, "ok", "D’accord"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
