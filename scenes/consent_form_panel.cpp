@@ -52,7 +52,7 @@ void ShowConsentFormPanel(std::function<void(services::ConsentChoice)> answer) {
   for (const Choice& c : {Choice{"Accept", kAccept, 260, services::ConsentChoice::Accepted},
                           Choice{"Reject", kReject, -260, services::ConsentChoice::Rejected}}) {
     engine::Button* button =
-        MakeButton(c.name, p, UiSprite("button_wide"), kCenter, {c.x, -180}, {440, 130}, c.tint);
+        MakeButton(c.name, p, UiSprite("button_wide"), kCenter, {c.x, -165}, {440, 130}, c.tint);
     MakeLabel("Label", &button->transform(), c.name, 48, kCenter, {0, 4}, {400, 110});
     button->onClick.Subscribe([choose, value = c.value] { choose(value); });
   }
