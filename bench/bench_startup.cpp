@@ -11,6 +11,7 @@
 // BM_StartupSteadyState is every later start inside one process (process caches warm).
 #include <benchmark/benchmark.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -50,19 +51,27 @@ void StartToFirstMenuFrame() {
   display.reset();
 }
 
-// Runs `args` to its end; the seconds from the spawn to the exit.
-double TimeProcess(std::vector<std::string> args) {
+// Runs `args` to its end; the seconds from the spawn to the exit, and the processor time the
+// child used (the steadier figure on a shared machine, where a pinned core is not a quiet one).
+struct ProcessTime {
+  double wall = -1, cpu = 0;
+};
+ProcessTime TimeProcess(std::vector<std::string> args) {
   std::vector<char*> argv;
   for (auto& a : args) argv.push_back(a.data());
   argv.push_back(nullptr);
   const auto start = std::chrono::steady_clock::now();
   pid_t pid;
-  if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return -1;
+  if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return {};
   int status = 0;
-  waitpid(pid, &status, 0);
-  const double seconds =
-      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? seconds : -1;
+  rusage usage{};
+  wait4(pid, &status, 0, &usage);
+  ProcessTime t;
+  t.wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  t.cpu = static_cast<double>(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) +
+          static_cast<double>(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) * 1e-6;
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) t.wall = -1;
+  return t;
 }
 
 void EmptyCache() {
@@ -74,27 +83,33 @@ void TimeStarts(benchmark::State& state, bool emptyCache) {
   if (!emptyCache) TimeProcess({self, "--one-start"});
   for (auto _ : state) {
     if (emptyCache) EmptyCache();
-    const double seconds = TimeProcess({self, "--one-start"});
-    if (seconds < 0) {
+    const ProcessTime t = TimeProcess({self, "--one-start"});
+    if (t.wall < 0) {
       state.SkipWithError("the start failed");
       return;
     }
-    state.SetIterationTime(seconds);
+    state.SetIterationTime(t.wall);
+    state.counters["cpu_ms"] = t.cpu * 1000;
   }
 }
 
 void BM_StartupFreshProcess(benchmark::State& state) {
   TimeStarts(state, false);
 }
-BENCHMARK(BM_StartupFreshProcess)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+// One process per repetition; the median of the repetitions is the figure.
+#define PASITO_PROCESS_BENCH(name, runs) \
+  BENCHMARK(name)                        \
+      ->UseManualTime()                  \
+      ->Iterations(1)                    \
+      ->Repetitions(runs)                \
+      ->ReportAggregatesOnly(true)       \
+      ->Unit(benchmark::kMillisecond)
+PASITO_PROCESS_BENCH(BM_StartupFreshProcess, 21);
 
 void BM_StartupFreshProcessEmptyCache(benchmark::State& state) {
   TimeStarts(state, true);
 }
-BENCHMARK(BM_StartupFreshProcessEmptyCache)
-    ->UseManualTime()
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(10);
+PASITO_PROCESS_BENCH(BM_StartupFreshProcessEmptyCache, 11);
 
 #ifdef PASITO_EXECUTABLE
 void BM_RunLevelCommand(benchmark::State& state) {
@@ -104,15 +119,16 @@ void BM_RunLevelCommand(benchmark::State& state) {
       PASITO_EXECUTABLE, "--data-dir", data, "run-level", level, "--program", "J J U"};
   TimeProcess(command);  // the cache warm, as after any earlier run
   for (auto _ : state) {
-    const double seconds = TimeProcess(command);
-    if (seconds < 0) {
+    const ProcessTime t = TimeProcess(command);
+    if (t.wall < 0) {
       state.SkipWithError("run-level failed");
       return;
     }
-    state.SetIterationTime(seconds);
+    state.SetIterationTime(t.wall);
+    state.counters["cpu_ms"] = t.cpu * 1000;
   }
 }
-BENCHMARK(BM_RunLevelCommand)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+PASITO_PROCESS_BENCH(BM_RunLevelCommand, 21);
 #endif
 
 void BM_StartupSteadyState(benchmark::State& state) {

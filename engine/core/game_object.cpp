@@ -30,6 +30,7 @@ GameObject* GameObject::Create(std::string name, Transform* parent, Kind kind) {
     Scene& scene = World::Current().activeScene();
     raw->scene_ = &scene;
     scene.roots_.push_back(std::move(owned));
+    World::Current().NoteHierarchyChange();
   }
   return raw;
 }
@@ -55,6 +56,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
   Component* c = component.get();
   c->game_object_ = this;
   components_.push_back(std::move(component));
+  World::NoteHierarchyChangeOfCurrent();
   if (!World::Current().constructing() && activeInHierarchy()) {
     c->CallAwake();
     if (activeInHierarchy()) c->CallEnable();
@@ -108,6 +110,7 @@ std::unique_ptr<GameObject> GameObject::DetachFromOwner() {
   auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == this; });
   std::unique_ptr<GameObject> self = std::move(*it);
   list.erase(it);
+  World::NoteHierarchyChangeOfCurrent();
   parent_ = nullptr;
   scene_ = nullptr;
   return self;
@@ -118,6 +121,7 @@ void GameObject::AdoptChild(std::unique_ptr<GameObject> child, int index) {
   child->scene_ = nullptr;
   index = std::clamp(index, 0, static_cast<int>(children_.size()));
   children_.insert(children_.begin() + index, std::move(child));
+  World::NoteHierarchyChangeOfCurrent();
 }
 
 }  // namespace engine

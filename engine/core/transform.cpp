@@ -50,6 +50,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (!scene) scene = &World::Current().activeScene();
     self->scene_ = scene;
     scene->roots_.push_back(std::move(self));
+    World::NoteHierarchyChangeOfCurrent();
   }
 
   if (worldPositionStays) {

@@ -96,10 +96,15 @@ void CollectFrom(const GameObject& o, std::vector<Component*>& out) {
 }
 }  // namespace
 
-void World::CollectBehaviours(std::vector<Component*>& out) {
-  out.clear();
+void World::CollectBehaviours() {
+  if (collected_activation_ == activation_version_ && collected_hierarchy_ == hierarchy_version_)
+    return;
+  behaviour_scratch_.clear();
   for (auto* scene : {persistent_scene_.get(), active_scene_.get()})
-    for (std::size_t i = 0; i < scene->roots_.size(); ++i) CollectFrom(*scene->roots_[i], out);
+    for (std::size_t i = 0; i < scene->roots_.size(); ++i)
+      CollectFrom(*scene->roots_[i], behaviour_scratch_);
+  collected_activation_ = activation_version_;
+  collected_hierarchy_ = hierarchy_version_;
 }
 
 void World::RunStartAndUpdate() {
@@ -109,9 +114,10 @@ void World::RunStartAndUpdate() {
     Component* c = h.get();
     if (!c || c->started_ || !c->isActiveAndEnabled()) continue;
     c->started_ = true;
+    NoteHierarchyChange();
     c->Start();
   }
-  CollectBehaviours(behaviour_scratch_);
+  CollectBehaviours();
   const std::vector<Component*> batch = behaviour_scratch_;
   const std::uint64_t version = activation_version_;
   for (Component* c : batch)
@@ -119,7 +125,7 @@ void World::RunStartAndUpdate() {
 }
 
 void World::RunLateUpdate() {
-  CollectBehaviours(behaviour_scratch_);
+  CollectBehaviours();
   const std::vector<Component*> batch = behaviour_scratch_;
   const std::uint64_t version = activation_version_;
   for (Component* c : batch)
@@ -213,6 +219,7 @@ void World::ProcessDestroys() {
       c->CallDisable();
       c->CallDestroy();
       auto& list = c->game_object_->components_;
+      NoteHierarchyChange();
       list.erase(
           std::remove_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == c; }),
           list.end());
@@ -306,6 +313,7 @@ void World::TeardownScene(Scene& scene) {
 
 void World::BuildScene(const SceneInfo& info) {
   active_scene_ = std::make_unique<Scene>(info.buildIndex, info.name);
+  NoteHierarchyChange();
   ConstructionScope scope(*this);
   if (info.build) info.build();
 }
@@ -344,6 +352,7 @@ void World::DontDestroyOnLoad(GameObject* object) {
   std::unique_ptr<GameObject> owned = root->DetachFromOwner();
   owned->scene_ = persistent_scene_.get();
   persistent_scene_->roots_.push_back(std::move(owned));
+  NoteHierarchyChange();
 }
 
 // ---------------------------------------------------------------- templates

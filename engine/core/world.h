@@ -172,6 +172,12 @@ class World {
   // Bumped whenever an object or component may have become active or inactive, so a frame
   // loop can skip re-checking every component while nothing changed.
   void NoteActivationChange() { ++activation_version_; }
+  // Bumped whenever objects or components are added, removed, moved in the hierarchy or
+  // started, so the list of components to update is collected again only then.
+  void NoteHierarchyChange() { ++hierarchy_version_; }
+  static void NoteHierarchyChangeOfCurrent() {
+    if (World* w = CurrentOrNull()) w->NoteHierarchyChange();
+  }
 
  private:
   void RunStartAndUpdate();
@@ -184,13 +190,17 @@ class World {
   void TeardownScene(Scene& scene);
   void BuildScene(const SceneInfo& info);
   const SceneInfo* FindScene(int buildIndex) const;
-  void CollectBehaviours(std::vector<Component*>& out);
+  // Fills behaviour_scratch_, unless nothing changed since it was last filled.
+  void CollectBehaviours();
 
   World* previous_ = nullptr;
   Clock clock_;
   std::int64_t in_frame_ = 0;
   int construction_depth_ = 0;
   std::uint64_t activation_version_ = 0;
+  std::uint64_t hierarchy_version_ = 0;
+  // The versions behaviour_scratch_ was collected at.
+  std::uint64_t collected_activation_ = ~0ull, collected_hierarchy_ = ~0ull;
 
   std::vector<SceneInfo> scene_infos_;
   std::unique_ptr<Scene> active_scene_;
