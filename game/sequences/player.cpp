@@ -174,9 +174,15 @@ engine::Routine Player::ShotRoutine() {
     }
   }
   Show(ShootingPosition);
-  if (shootReprise)
+  if (shootReprise) {
+    // The quarter-cell punch takes the box against the cell behind: that is a look, not a
+    // step, so what stands there is not touched (see OnTriggerEnter2D).
+    recoiling_ = true;
     DOPunchPosition(transform(), {-0.25f * static_cast<float>(_direction), 0, 0}, kRecoilSeconds, 0,
-                    1);
+                    1)
+        .OnComplete([this] { recoiling_ = false; })
+        .OnKill([this] { recoiling_ = false; });
+  }
   Play(shotAudio);
 }
 
@@ -218,9 +224,15 @@ void Player::LandingCheck() {
   RaiseNextAction();
 }
 
+bool Player::IsBehind(const engine::GameObject& other) const {
+  const float dx = other.transform().position().x - transform().position().x;
+  return dx * static_cast<float>(_direction) < -0.5f;
+}
+
 void Player::OnTriggerEnter2D(engine::Collider2D* other) {
-  engine::log::Info("Player trigger enter");
   engine::GameObject& o = other->gameObject();
+  if (recoiling_ && IsBehind(o)) return;  // the recoil never reaches the cell behind
+  engine::log::Info("Player trigger enter");
   if (o.GetComponent<IEnemy>() && (!jumping || !canJumpEnemies)) {
     engine::log::Info("Player trigger enter and enemy");
     StopMotions();

@@ -82,6 +82,7 @@ class Player : public engine::Component {
   void BuildMotionSettings();
   void Show(const std::shared_ptr<engine::Sprite>& picture);
   void LandingCheck();
+  bool IsBehind(const engine::GameObject& other) const;
   void StopMotions();
   void MoveLocal(engine::Vector3 delta);
   void Fade(float from, float to, std::function<void()> done);
@@ -92,6 +93,7 @@ class Player : public engine::Component {
   engine::Connections hub_;
   engine::tween::TweenHandle motion_;
   engine::tween::TweenHandle fade_;
+  bool recoiling_ = false;  // the shot's recoil punch is running
 };
 
 }  // namespace Sequences

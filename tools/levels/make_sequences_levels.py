@@ -456,66 +456,117 @@ def judge(category, verdict, previous):
     return shortest
 
 
+def board_of(data):
+    elements = sorted(json.dumps(e, sort_keys=True) for e in data["elements"])
+    return data["palette"], data["player"], elements
+
+
+def repeats(data, made):
+    """Whether a child would play the level as one made before in the stage: the same board
+    and palette, or the same reference (whose walk decides the board)."""
+    return any(board_of(data) == board_of(m) or data["solution"] == m["solution"] for m in made)
+
+
+def make_level(args, category, stage, level, rng, previous, made, following=None):
+    """The first passing candidate for `level` of a stage, as (data, shortest), or None and
+    the reasons the candidates failed. `made` holds the stage's other levels, which the new
+    one must not repeat; `following`, the shortest of the next level when it is kept."""
+    attempts = args.attempts or (80 if category == 3 else 200)
+    reasons = {}
+    judged = 0
+    for draw in range(100 * attempts):
+        if judged >= 2 * attempts:
+            break
+        if category == 3:
+            # Where no level with a loop in the palette passes, the level goes without.
+            main, body, palette_loop = candidate_cat3(rng, stage, level, judged < attempts)
+        else:
+            main, body, palette_loop = CANDIDATES[category](rng, stage, level)
+        tokens = expand(main, body)
+        if stage["kind"] == "goal" and (tokens[-1][0] not in MOVES or tokens[-1][1:]):
+            main = main + [("a", "R")]  # the goal waits one step past the last action
+            tokens = expand(main, body)
+        if category > 1 and len(tokens) < 9:
+            continue  # 8 slots would hold it without repeating
+        if not any(t[0] in "JSG" or t[1:] for t in tokens):
+            continue  # every level shows what its stage is about
+        try:
+            try:
+                listed, box = build_board(stage, tokens)
+            except Invalid as why:
+                if str(why) != "the goal on a used cell":
+                    raise
+                main = main + [("a", "R")]
+                listed, box = build_board(stage, expand(main, body))
+        except Invalid as why:
+            reasons[str(why)] = reasons.get(str(why), 0) + 1
+            continue
+        if pieces(main) > 8 or pieces(body) > 8:
+            continue  # the areas hold 8 slots each
+        if category == 1 and level == 0 and pieces(main) > 3:
+            continue  # the first level is the gentlest: the tutorial hand plays there
+        data = level_json(stage, category, main, body, palette_loop, listed)
+        if repeats(data, made):
+            reasons["repeats an earlier level"] = reasons.get("repeats an earlier level", 0) + 1
+            continue
+        judged += 1
+        if category != 3 and judged > attempts:
+            break
+        verdict = solve(args, data)
+        shortest = judge(category, verdict, previous)
+        if not isinstance(shortest, str) and following is not None and following > shortest + 3:
+            shortest = "difficulty step to the next level"
+        if isinstance(shortest, str):
+            reasons[shortest] = reasons.get(shortest, 0) + 1
+            continue
+        return (data, shortest), reasons
+    return None, reasons
+
+
 def make_stage(args, category, stage_index):
     stage = STAGES[stage_index]
-    attempts = args.attempts or (80 if category == 3 else 200)
     seed = args.seed or SEEDS.get((category, stage_index), 0)
     rng = random.Random(1000 * category + stage_index + 100000 * seed)
     previous = None
     made = []
     for level in range(LEVELS_PER_STAGE):
-        chosen = None
-        reasons = {}
-        judged = 0
-        for draw in range(100 * attempts):
-            if judged >= 2 * attempts:
-                break
-            if category == 3:
-                # Where no level with a loop in the palette passes, the level goes without.
-                main, body, palette_loop = candidate_cat3(rng, stage, level,
-                                                          judged < attempts)
-            else:
-                main, body, palette_loop = CANDIDATES[category](rng, stage, level)
-            tokens = expand(main, body)
-            if stage["kind"] == "goal" and (tokens[-1][0] not in MOVES or tokens[-1][1:]):
-                main = main + [("a", "R")]  # the goal waits one step past the last action
-                tokens = expand(main, body)
-            if category > 1 and len(tokens) < 9:
-                continue  # 8 slots would hold it without repeating
-            if not any(t[0] in "JSG" or t[1:] for t in tokens):
-                continue  # every level shows what its stage is about
-            try:
-                try:
-                    listed, box = build_board(stage, tokens)
-                except Invalid as why:
-                    if str(why) != "the goal on a used cell":
-                        raise
-                    main = main + [("a", "R")]
-                    listed, box = build_board(stage, expand(main, body))
-            except Invalid as why:
-                reasons[str(why)] = reasons.get(str(why), 0) + 1
-                continue
-            if pieces(main) > 8 or pieces(body) > 8:
-                continue  # the areas hold 8 slots each
-            if category == 1 and level == 0 and pieces(main) > 3:
-                continue  # the first level is the gentlest: the tutorial hand plays there
-            judged += 1
-            if category != 3 and judged > attempts:
-                break
-            data = level_json(stage, category, main, body, palette_loop, listed)
-            verdict = solve(args, data)
-            shortest = judge(category, verdict, previous)
-            if isinstance(shortest, str):
-                reasons[shortest] = reasons.get(shortest, 0) + 1
-                continue
-            chosen = (data, shortest)
-            break
+        chosen, reasons = make_level(args, category, stage, level, rng, previous, made)
         if not chosen:
             return category, stage_index, made, "level %d: no candidate passed %s" % (
                 level, sorted(reasons.items(), key=lambda r: -r[1]))
         data, previous = chosen
         made.append(data)
     return category, stage_index, made, None
+
+
+def shortest_of(args, data):
+    verdict = solve(args, data)
+    return verdict["shortest"] if verdict and verdict["shortest"] >= 0 else None
+
+
+def remake_levels(args, category, stage_index, indices):
+    """The stage with only the levels `indices` made anew; the others stay as shipped, and a
+    new level keeps the difficulty curve with its neighbours and repeats none of them."""
+    stage = STAGES[stage_index]
+    folder = os.path.join(LEVELS, str(category), str(stage_index))
+    names = sorted(n for n in os.listdir(folder) if n.endswith(".json"))
+    levels = []
+    for name in names:
+        with open(os.path.join(folder, name)) as f:
+            levels.append(json.load(f))
+    seed = args.seed or SEEDS.get((category, stage_index), 0)
+    for level in sorted(indices):
+        rng = random.Random(1000 * category + stage_index + 100000 * seed + 7919 * (level + 1))
+        previous = shortest_of(args, levels[level - 1]) if level > 0 else None
+        following = shortest_of(args, levels[level + 1]) if level + 1 < len(levels) else None
+        others = [data for i, data in enumerate(levels) if i != level]
+        chosen, reasons = make_level(args, category, stage, level, rng, previous, others,
+                                     following)
+        if not chosen:
+            return category, stage_index, levels, "level %d: no candidate passed %s" % (
+                level, sorted(reasons.items(), key=lambda r: -r[1]))
+        levels[level] = chosen[0]
+    return category, stage_index, levels, None
 
 
 def main():
@@ -529,11 +580,19 @@ def main():
     parser.add_argument("--seed", type=int, default=0)
     parser.add_argument("--timeout", type=float, default=30)
     parser.add_argument("--jobs", type=int, default=os.cpu_count())
+    parser.add_argument("--levels", type=int, nargs="+", default=None,
+                        help="make only these levels of each stage anew, keeping the others")
     args = parser.parse_args()
     failures = 0
     jobs = [(c, s) for c in args.categories for s in args.stages]
+
+    def make(job):
+        if args.levels:
+            return remake_levels(args, job[0], job[1], args.levels)
+        return make_stage(args, *job)
+
     with concurrent.futures.ThreadPoolExecutor(args.jobs) as pool:
-        for category, stage_index, made, error in pool.map(lambda j: make_stage(args, *j), jobs):
+        for category, stage_index, made, error in pool.map(make, jobs):
             folder = os.path.join(LEVELS, str(category), str(stage_index))
             if error:
                 failures += 1

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <iostream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,7 @@
 #include "game/sequences/level_file.h"
 #include "game/sequences/program_text.h"
 #include "game/sequences/solver/level_checks.h"
+#include "game/sequences/solver/repeated_levels.h"
 
 namespace app {
 namespace {
@@ -111,6 +113,26 @@ struct SequencesRow {
   Findings findings;
 };
 
+// A level that repeats an earlier level of its stage fails: a child would play the same
+// puzzle twice. `earlier` holds the stage's levels read so far (none where a file is unreadable,
+// which its own row reports).
+bool CheckRepeats(const std::string& file,
+                  std::vector<std::optional<Sequences::LevelData>>& earlier, Findings& findings) {
+  const auto read = Sequences::ReadLevelFile(file);
+  bool repeats = false;
+  if (read.ok()) {
+    for (std::size_t i = 0; i < earlier.size(); ++i) {
+      if (!earlier[i]) continue;
+      if (auto why = SequencesModel::RepeatOf(read.level, *earlier[i])) {
+        findings.Fail(fmt::format("repeats level {:02d}: {}", i, *why));
+        repeats = true;
+      }
+    }
+  }
+  earlier.push_back(read.ok() ? std::optional(read.level) : std::nullopt);
+  return repeats;
+}
+
 SequencesRow CheckSequencesLevel(int category, const std::string& file, int previousShortest,
                                  Clocks& clocks) {
   SequencesRow row;
@@ -184,7 +206,7 @@ int RunValidateContent(const AppOptions& options) {
   HostOptions host;
   host.headless = true;
   host.display = false;
-  int failures = 0, notices = 0, levels = 0;
+  int failures = 0, notices = 0, levels = 0, repeated = 0;
   const auto start = std::chrono::steady_clock::now();
   std::printf(kRow, "category", "stage", "level", "result", "steps", "seconds", "pieces",
               "findings");
@@ -216,10 +238,11 @@ int RunValidateContent(const AppOptions& options) {
     for (int stage = 0; stage < 8; ++stage) {
       const auto files = LevelCatalog::LevelFiles(category, stage);
       int previousShortest = -1;
+      std::vector<std::optional<Sequences::LevelData>> stageLevels;
       for (std::size_t level = 0; level < files.size(); ++level) {
         ++levels;
-        const SequencesRow row =
-            CheckSequencesLevel(category, files[level], previousShortest, clocks);
+        SequencesRow row = CheckSequencesLevel(category, files[level], previousShortest, clocks);
+        if (CheckRepeats(files[level], stageLevels, row.findings)) ++repeated;
         previousShortest = row.shortest;
         if (!row.findings.failures.empty()) ++failures;
         notices += static_cast<int>(row.findings.notices.size());
@@ -235,9 +258,9 @@ int RunValidateContent(const AppOptions& options) {
   const double seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   std::printf(
-      "%d levels, %d failed, %d notices, %.1f s (basic programming %.1f s, sequences engine "
-      "runs %.1f s, solver %.1f s)\n",
-      levels, failures, notices, seconds, basicSeconds, clocks.engine, clocks.solver);
+      "%d levels, %d failed, %d notices, %d repeated, %.1f s (basic programming %.1f s, "
+      "sequences engine runs %.1f s, solver %.1f s)\n",
+      levels, failures, notices, repeated, seconds, basicSeconds, clocks.engine, clocks.solver);
   return failures == 0 ? 0 : 1;
 }
 

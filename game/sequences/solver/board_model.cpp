@@ -328,18 +328,9 @@ void BoardModel::ShootTongue(ModelState& state) const {
   state.status = RunStatus::stuck;
 }
 
-void BoardModel::Recoil(ModelState& state) const {
-  // The punch takes the box a quarter cell back, just against the box of the cell behind:
-  // enough for a contact, though obstacles there undo nothing (the motion is over).
-  TouchCell(state, {state.position.x - state.facing, state.position.y}, false);
-}
-
 void BoardModel::Shoot(ModelState& state) const {
   const auto& player = level_.player;
-  if (player.shootReprise) {
-    Recoil(state);
-    if (state.status != RunStatus::running) return;
-  }
+  // A recoil (shootReprise) is only a look: it never touches the cell behind.
   switch (player.projectile) {
     case Sequences::Projectile::bullet:
       ShootBullet(state);

@@ -112,8 +112,6 @@ class BoardModel {
   // blocked when an obstacle undoes the motion; death and goal end the run.
   Contact TouchCell(ModelState& state, Sequences::Cell cell, bool jumping) const;
   void Pick(ModelState& state, int element) const;
-  // A shot's recoil reaches the cell behind the character.
-  void Recoil(ModelState& state) const;
   void Move(ModelState& state, int dx, int dy) const;
   void Jump(ModelState& state) const;
   void Land(ModelState& state) const;

@@ -73,6 +73,16 @@ INSTANTIATE_TEST_SUITE_P(
                       JumpCase{"AnEnemyIsAlsoAnObstacleTheJumpIsUndone", 1, false, "JU.", 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
+TEST_F(BoardTest, ARecoilNeverTouchesTheCellBehind) {
+  Start(R"({"palette": {"actions": ["shoot"]},
+            "player": {"projectile": "bullet", "shootReprise": true},
+            "elements": [{"type": "water", "cell": [-1, 0]}, {"type": "obstacle", "cell": [3, 0]}]})",
+        "S U");
+  RunToTheEnd();
+  EXPECT_EQ(trace, "SsU.") << "water behind does not kill on a shot";
+  EXPECT_TRUE(Element("water -1,0")->activeSelf());
+}
+
 TEST_F(BoardTest, DeathStopsTheCharacterWhereItIsAndNoStepFollows) {
   Start(R"({"elements": [{"type": "enemyArea", "cell": [1, 0]}]})", "R R");
   world.RunFor(3);

@@ -6,8 +6,8 @@
 
 #include "game/sequences/level_file.h"
 #include "game/sequences/program_text.h"
-#include "tests/game/sequences/solver/level_from_json.h"
 #include "game/sequences/solver/model_run.h"
+#include "tests/game/sequences/solver/level_from_json.h"
 
 namespace SequencesModel {
 namespace {
@@ -65,6 +65,13 @@ const RuleCase kRules[] = {
     {"JumpOverEnemyWithBothFlags",
      R"({"player":{"canJumpEnemies":true,"canJumpObstacles":true},"elements":[{"type":"enemy","cell":[1,0]},{"type":"goal","cell":[3,0]}]})",
      "J R", RunResult::victory, 2},
+    // A recoil is only a look: the cell behind is never touched.
+    {"RecoilNeverTouchesWaterBehind",
+     R"({"player":{"projectile":"bullet","shootReprise":true},"elements":[{"type":"water","cell":[-1,0]},{"type":"obstacle","cell":[2,0]},{"type":"goal","cell":[0,1]}]})",
+     "S U", RunResult::victory, 2},
+    {"RecoilNeverPicksWhatIsBehind",
+     R"({"player":{"projectile":"bullet","shootReprise":true},"elements":[{"type":"goal","cell":[-1,0]},{"type":"obstacle","cell":[2,0]}]})",
+     "S", RunResult::exhausted, 1},
     {"JumpFollowsTheFacing", R"({"elements":[{"type":"goal","cell":[-3,0]}]})", "L J",
      RunResult::victory, 2},
     {"MirroredStartFacesLeft",
