@@ -8,6 +8,7 @@
 #include "engine/core/log.h"
 #include "engine/render/ui/layout_group.h"
 #include "engine/resources/resources.h"
+#include "game/AdsManager/modify_consent_button.h"
 #include "game/core/data_manager.h"
 #include "game/core/global_constant.h"
 #include "game/core/texts/text_keys.h"
@@ -171,6 +172,16 @@ void BuildPanel(GameObject* panelObject, ParentalControlManager* manager) {
                                     {380, -290}, {460, 80}, T(TextKeys::PROGRESS), kBlue, 34);
   progress->onClick.Subscribe([progressView] {
     if (progressView) progressView->SetActive(true);
+  });
+
+  // Privacy choices: only where the consent service requires them (hidden otherwise).
+  Button* privacy =
+      LabelledButton("PrivacyButton", panel, UiSprite("button_wide"), kCenter, {-380, -290},
+                     {460, 80}, T(TextKeys::PRIVACY_CHOICES), kBlue, 30);
+  auto* consent = privacy->gameObject().AddComponent<Vantora::ModifyConsentButton>();
+  consent->_buttonObject = &privacy->gameObject();
+  privacy->onClick.Subscribe([handle = Handle<Vantora::ModifyConsentButton>(consent)] {
+    if (auto* c = handle.get()) c->ButtonClick();
   });
 
   Button* close = IconButton("Close", panel, UiSprite("close"), kCenter, {690, 410}, 110);

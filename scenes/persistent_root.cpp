@@ -12,16 +12,20 @@
 #include "engine/resources/resources.h"
 #include "game/AdsManager/ad_scene_settings.h"
 #include "game/AdsManager/ads_manager.h"
+#include "game/AdsManager/backends/singular_ad_impression_tracker.h"
 #include "game/analytics/cross_promo_picture.h"
 #include "game/analytics/firebase_manager.h"
 #include "game/analytics/remote_config_manager.h"
+#include "game/analytics/service_settings.h"
 #include "game/core/audio/audio_manager.h"
 #include "game/core/audio/clip_cache.h"
 #include "game/core/audio/game_clips.h"
 #include "game/core/audio/player_prefs_int_prefs.h"
 #include "game/core/data_manager.h"
 #include "game/core/flow/ddol.h"
+#include "scenes/ad_overlay_builder.h"
 #include "scenes/consent_form_panel.h"
+#include "services/attribution/attribution.h"
 
 namespace scenes {
 namespace {
@@ -97,13 +101,17 @@ void EnsurePersistentRoot() {
   if (DDOL::instance()) return;
   engine::World& world = engine::World::Current();
   engine::GameObject* root;
+  engine::GameObject* ads;
   {
     engine::World::ConstructionScope scope(world);
     root = BuildManagers();
+    ads = BuildAdOverlay();
+    world.DontDestroyOnLoad(ads);
   }
   // Awake at once, even inside a scene's construction: the scene's builders read the texts
   // and the stored progress while they build, as if the root had been alive since the splash.
   world.AwakenNow(*root);
+  world.AwakenNow(*ads);
 }
 
 engine::GameObject* BuildManagers() {
@@ -135,6 +143,8 @@ engine::GameObject* BuildManagers() {
 
   Vantora::ApplyAppAdSettings(*root->AddComponent<Vantora::AdsManager>(),
                               Vantora::AdsLaunchOptions::Current(), ShowConsentFormPanel);
+  root->AddComponent<Vantora::SingularAdImpressionTracker>();
+  services::attribution::Attribution::Start(ServiceSettings::Current().dataDirectory);
   root->AddComponent<FirebaseManager>();
   auto* remote = root->AddComponent<RemoteConfigManager>();
   if (auto picture = CrossPromoPicture::FromResource("config/cross_promo_default.svg")) {

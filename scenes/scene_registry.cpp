@@ -1,5 +1,7 @@
 #include "scenes/scene_registry.h"
 
+#include "scenes/ad_overlay_builder.h"
+
 #include "engine/core/world.h"
 #include "game/core/global_constant.h"
 
@@ -15,6 +17,7 @@ void RegisterAllScenes(engine::World& world) {
                       BuildBasicProgramingScene);
   world.RegisterScene(static_cast<int>(S::sequences), kSequences, BuildSequencesScene);
   RegisterTemplates(world);
+  RegisterAdTemplates(world);
 }
 
 }  // namespace scenes

@@ -2,6 +2,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
 #include "engine/prefs/player_prefs.h"
+#include "game/AdsManager/app_open_ad_loading.h"
 #include "game/core/audio/audio_manager.h"
 #include "game/core/audio/clip_cache.h"
 #include "game/core/audio/game_clips.h"
@@ -40,6 +41,23 @@ void BuildSplashScene() {
   auto* pellora = splash->AddComponent<Splash_Pellora>();
   pellora->audioSource = source;
   pellora->sceneToGo = kMenu;
+
+  // The app-open ad cover: over the splash while a start waits for its ad, holding the switch
+  // to the menu until the ad has closed or the wait ran out.
+  GameObject* coverCanvas = MakeCanvas("App Open Cover", 100);
+  RectTransform* cover = MakeStretched("Cover", &coverCanvas->transform());
+  cover->gameObject().AddComponent<Image>()->color = Color::FromBytes(150, 212, 245);
+  Image* wait = MakeImage("Loading", cover, UiSprite("loading"), kCenter, {0, 0}, {140, 140});
+  wait->gameObject().AddComponent<RotateUI>();
+  auto* appOpen = coverCanvas->AddComponent<Vantora::AppOpenAdLoading>();
+  appOpen->m_loadingGameObject = &cover->gameObject();
+  engine::Handle<Splash_Pellora> splashHandle(pellora);
+  appOpen->m_StopApp.push_back([splashHandle] {
+    if (auto* s = splashHandle.get()) s->Hold();
+  });
+  appOpen->m_InitApp.push_back([splashHandle] {
+    if (auto* s = splashHandle.get()) s->Release();
+  });
 }
 
 }  // namespace scenes

@@ -7,6 +7,7 @@
 #include "app/src/app_options.h"
 #include "app/src/commands.h"
 #include "engine/core/log.h"
+#include "services/ads/ad_device.h"
 
 namespace app {
 
@@ -20,6 +21,9 @@ int RunCommandLine(int argc, char** argv) {
   cli.add_option("--remote-config", options.remoteConfig,
                  "Remote configuration file: or http(s): URL")
       ->type_name("URL");
+  cli.add_option("--ads-sim", options.adsSim,
+                 "What the simulated ad networks do: fill rates, latencies, errors, seed")
+      ->type_name("FILE");
   cli.add_option("--country", options.country,
                  "Country code for this run instead of the locale's, e.g. RU")
       ->type_name("CODE");
@@ -35,6 +39,14 @@ int RunCommandLine(int argc, char** argv) {
     cli.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
     return cli.exit(e);
+  }
+  if (!options.adsSim.empty()) {
+    auto simulation = services::ads::LoadAdSimulation(options.adsSim);
+    if (!simulation.simulation) {
+      std::cerr << "pasito: " << simulation.error << "\n";
+      return 2;
+    }
+    services::ads::AdDevice::Reset(*simulation.simulation);
   }
   if (!chosen) chosen = [&] { return RunGame(options); };
   return chosen();

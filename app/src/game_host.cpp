@@ -60,9 +60,9 @@ GameHost::GameHost(const AppOptions& options, HostOptions host) {
     if (display_->ok()) {
       const engine::Vector2 size = display_->size();
       device_->SetScreen(static_cast<int>(size.x), static_cast<int>(size.y), 96);
-      // A minimised window is the desktop's background: the app is paused, as on a phone.
-      display_->onMinimized.Subscribe(
-          [world = world_.get()](bool minimised) { world->SetApplicationPause(minimised); });
+      // A window sent to the background and brought back is the phone's pause and resume.
+      display_->onBackground.Subscribe(
+          [world = world_.get()](bool background) { world->SetApplicationPause(background); });
       display_->onResize.Subscribe(
           [device = device_](int w, int h) { device->SetScreen(w, h, 96); });
     }

@@ -177,6 +177,12 @@ void Display::FeedPointer(const SDL_Event& e) {
   }
 }
 
+void Display::SetBackground(bool background) {
+  if (background == in_background_) return;
+  in_background_ = background;
+  onBackground.Raise(background);
+}
+
 void Display::PumpEvents() {
   SDL_Event e;
   while (SDL_PollEvent(&e)) {
@@ -189,10 +195,12 @@ void Display::PumpEvents() {
         if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
           const Vector2 s = size();
           onResize.Raise(static_cast<int>(s.x), static_cast<int>(s.y));
-        } else if (e.window.event == SDL_WINDOWEVENT_MINIMIZED) {
-          onMinimized.Raise(true);
-        } else if (e.window.event == SDL_WINDOWEVENT_RESTORED) {
-          onMinimized.Raise(false);
+        } else if (e.window.event == SDL_WINDOWEVENT_MINIMIZED ||
+                   e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+          SetBackground(true);
+        } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ||
+                   e.window.event == SDL_WINDOWEVENT_RESTORED) {
+          SetBackground(false);
         }
         break;
       default:

@@ -50,8 +50,9 @@ class Display {
   bool quitRequested() const { return quit_requested_; }
   Event<> onQuit;
   Event<int, int> onResize;
-  // true when the window is minimised, false when it is shown again.
-  Event<bool> onMinimized;
+  // The window went to the background (minimised or lost focus: true) or came back (false),
+  // the desktop's version of a phone app's pause and resume; raised on changes only.
+  Event<bool> onBackground;
 
   SDL_Renderer* renderer() const { return renderer_; }
   SDL_Texture* whiteTexture() const { return white_; }
@@ -75,6 +76,8 @@ class Display {
   std::unique_ptr<TextureCache> textures_;
   bool fullscreen_ = false;
   bool quit_requested_ = false;
+  bool in_background_ = false;
+  void SetBackground(bool background);
   bool pointer_down_ = false;
   SDL_FingerID finger_ = 0;
   bool finger_active_ = false;

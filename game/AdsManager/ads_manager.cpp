@@ -10,6 +10,7 @@
 #include "engine/device/device.h"
 #include "engine/prefs/player_prefs.h"
 #include "game/AdsManager/system_control_vnt.h"
+#include "game/AdsManager/trimmed.h"
 #include "game/analytics/firebase_manager.h"
 #include "game/analytics/remote_config_manager.h"
 #include "services/ads/desktop_consent_service.h"
@@ -32,12 +33,7 @@ engine::Handle<AdsManager> AdsManager::instance_;
 
 namespace {
 
-std::string Trimmed(const std::string& s) {
-  const auto first = s.find_first_not_of(" \t\r\n\f\v");
-  if (first == std::string::npos) return {};
-  const auto last = s.find_last_not_of(" \t\r\n\f\v");
-  return s.substr(first, last - first + 1);
-}
+using Vantora::Trimmed;
 
 PhasesAdId Trimmed(const PhasesAdId& ids) {
   return {Trimmed(ids.m_highCPM), Trimmed(ids.m_mediumCPM), Trimmed(ids.m_normalCPM)};

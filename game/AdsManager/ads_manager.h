@@ -19,8 +19,10 @@
 #include "game/AdsManager/ad_phase.h"
 #include "game/AdsManager/ad_settings.h"
 #include "game/AdsManager/ad_unit_ids.h"
+#include "game/AdsManager/backends/admob_ads_system.h"
 #include "game/AdsManager/backends/ads_system.h"
 #include "game/AdsManager/backends/ads_system_factory.h"
+#include "game/AdsManager/backends/level_play_ads_system.h"
 #include "services/ads/consent_service.h"
 
 namespace Vantora {
@@ -125,6 +127,8 @@ class AdsManager : public engine::Component, public AdsSystemEvents<AdsManager> 
   bool TestAds() const { return m_testAds; }
   bool TagForChildDirectedTreatment() const { return m_tagForChildDirectedTreatment; }
   std::optional<AdPhase> CurrentAdPhase() const { return m_currentAdPhase; }
+  // Back-end tests put the manager in a phase without playing through the earlier ones.
+  void SetCurrentAdPhaseForTest(std::optional<AdPhase> phase) { m_currentAdPhase = phase; }
   float TimeBetweenFullScreenAdShow() const { return m_adsInfo.TimeBetweenFullScreenAds; }
   const RemoteConfigStructure& AdsInfo() const { return m_adsInfo; }
   bool UseBanner() const { return m_useBanner; }
@@ -139,6 +143,12 @@ class AdsManager : public engine::Component, public AdsSystemEvents<AdsManager> 
   const std::string& AdmobRewardedInterstitialID() const { return m_admobRewardedInterstitialID; }
   const std::string& AdmobAppOpenAdID() const { return m_admobAppOpenAdID; }
   const std::string& LevelPlayAppKey() const { return m_levelPlayAppKey; }
+  AdmobAdsSystem::BannerPosition AdmobBannerPosition() const { return m_admobBannerPosition; }
+  AdmobAdsSystem::BannerSize AdmobBannerSize() const { return m_admobBannerSize; }
+  LevelPlayAdsSystem::BannerPosition LevelPlayBannerPosition() const {
+    return m_levelPlayBannerPosition;
+  }
+  LevelPlayAdsSystem::BannerSize LevelPlayBannerSize() const { return m_levelPlayBannerSize; }
   bool IsUserUnderGDPR() const { return m_userUnderGDPR; }
   bool IsConsentProcessCompleted() const { return m_isConsentProcessCompleted; }
   const Vantora::LocationInfo& LocationInfo() const { return m_locationInfo; }
@@ -163,6 +173,11 @@ class AdsManager : public engine::Component, public AdsSystemEvents<AdsManager> 
   int m_appOpenAdFrequency = 2;
   PlacementIds m_admobIdsAndroid;
   std::string m_androidLevelPlayAppKey;
+  AdmobAdsSystem::BannerPosition m_admobBannerPosition = AdmobAdsSystem::BannerPosition::Bottom;
+  AdmobAdsSystem::BannerSize m_admobBannerSize = AdmobAdsSystem::BannerSize::ADAPTIVE;
+  LevelPlayAdsSystem::BannerPosition m_levelPlayBannerPosition =
+      LevelPlayAdsSystem::BannerPosition::Bottom;
+  LevelPlayAdsSystem::BannerSize m_levelPlayBannerSize = LevelPlayAdsSystem::BannerSize::Smart;
 
   // ---- written by the back-ends
   float m_lastTimeFullScreenAdShown = 0;  // game time of the last full-screen close

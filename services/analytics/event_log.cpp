@@ -21,7 +21,17 @@ constexpr const char* kSchema =
     " name TEXT NOT NULL,"
     " params TEXT NOT NULL,"
     " delivered INTEGER NOT NULL DEFAULT 0);"
-    "CREATE INDEX IF NOT EXISTS events_pending ON events (delivered, seq);";
+    "CREATE INDEX IF NOT EXISTS events_pending ON events (delivered, seq);"
+    "CREATE TABLE IF NOT EXISTS ad_revenue ("
+    " seq INTEGER PRIMARY KEY AUTOINCREMENT,"
+    " id TEXT NOT NULL UNIQUE,"
+    " time_ms INTEGER NOT NULL,"
+    " platform TEXT NOT NULL,"
+    " currency TEXT NOT NULL,"
+    " revenue REAL NOT NULL,"
+    " ad_unit_id TEXT, ad_unit_name TEXT, impression_id TEXT,"
+    " network_name TEXT, placement_name TEXT, ad_type TEXT,"
+    " delivered INTEGER NOT NULL DEFAULT 0);";
 
 // Random (version 4 style) identifiers: unique across devices and across a deleted log,
 // which a per-file counter is not.
@@ -192,16 +202,21 @@ std::size_t EventLog::PendingCount() const {
 }
 
 bool EventLog::MarkDelivered(const std::vector<std::string>& ids) {
+  return MarkIn("events", ids);
+}
+
+bool EventLog::MarkIn(const char* table, const std::vector<std::string>& ids) {
   std::lock_guard lock(mutex_);
   if (sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
-    engine::log::Errorf("Analytics: cannot mark events delivered: {}", sqlite3_errmsg(db_));
+    engine::log::Errorf("Analytics: cannot mark {} delivered: {}", table, sqlite3_errmsg(db_));
     return false;
   }
   bool ok = true;
   {
     Statement s;
-    ok = sqlite3_prepare_v2(db_, "UPDATE events SET delivered = 1 WHERE id = ?1", -1, &s.stmt,
-                            nullptr) == SQLITE_OK;
+    // `table` is one of our two table names, never outside text.
+    const std::string sql = fmt::format("UPDATE {} SET delivered = 1 WHERE id = ?1", table);
+    ok = sqlite3_prepare_v2(db_, sql.c_str(), -1, &s.stmt, nullptr) == SQLITE_OK;
     for (std::size_t i = 0; ok && i < ids.size(); ++i) {
       sqlite3_bind_text(s.stmt, 1, ids[i].data(), static_cast<int>(ids[i].size()),
                         SQLITE_TRANSIENT);
@@ -210,9 +225,108 @@ bool EventLog::MarkDelivered(const std::vector<std::string>& ids) {
     }
   }
   if (ok && sqlite3_exec(db_, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK) return true;
-  engine::log::Errorf("Analytics: cannot mark events delivered: {}", sqlite3_errmsg(db_));
+  engine::log::Errorf("Analytics: cannot mark {} delivered: {}", table, sqlite3_errmsg(db_));
   sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
   return false;
+}
+
+// ---------------------------------------------------------------- ad revenue
+
+namespace {
+
+void BindOptional(sqlite3_stmt* stmt, int index, const std::optional<std::string>& value) {
+  if (value)
+    sqlite3_bind_text(stmt, index, value->data(), static_cast<int>(value->size()),
+                      SQLITE_TRANSIENT);
+  else
+    sqlite3_bind_null(stmt, index);
+}
+
+std::optional<std::string> ColumnOptional(sqlite3_stmt* stmt, int column) {
+  if (sqlite3_column_type(stmt, column) == SQLITE_NULL) return std::nullopt;
+  return ColumnText(stmt, column);
+}
+
+}  // namespace
+
+bool EventLog::AppendAdRevenue(std::int64_t time_ms, const AdRevenueRecord& r) {
+  std::lock_guard lock(mutex_);
+  Statement s;
+  if (sqlite3_prepare_v2(db_,
+                         "INSERT INTO ad_revenue (id, time_ms, platform, currency, revenue, "
+                         "ad_unit_id, ad_unit_name, impression_id, network_name, placement_name, "
+                         "ad_type) VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8, ?9, ?10, ?11)",
+                         -1, &s.stmt, nullptr) != SQLITE_OK) {
+    engine::log::Errorf("Attribution: cannot store ad revenue: {}", sqlite3_errmsg(db_));
+    return false;
+  }
+  const std::string id = NewEventId();
+  sqlite3_bind_text(s.stmt, 1, id.data(), static_cast<int>(id.size()), SQLITE_TRANSIENT);
+  sqlite3_bind_int64(s.stmt, 2, time_ms);
+  sqlite3_bind_text(s.stmt, 3, r.platform.data(), static_cast<int>(r.platform.size()),
+                    SQLITE_TRANSIENT);
+  sqlite3_bind_text(s.stmt, 4, r.currency.data(), static_cast<int>(r.currency.size()),
+                    SQLITE_TRANSIENT);
+  sqlite3_bind_double(s.stmt, 5, r.revenue);
+  BindOptional(s.stmt, 6, r.adUnitId);
+  BindOptional(s.stmt, 7, r.adUnitName);
+  BindOptional(s.stmt, 8, r.impressionId);
+  BindOptional(s.stmt, 9, r.networkName);
+  BindOptional(s.stmt, 10, r.placementName);
+  BindOptional(s.stmt, 11, r.adType);
+  if (sqlite3_step(s.stmt) != SQLITE_DONE) {
+    engine::log::Errorf("Attribution: cannot store ad revenue: {}", sqlite3_errmsg(db_));
+    return false;
+  }
+  return true;
+}
+
+std::vector<StoredAdRevenue> EventLog::QueryAdRevenue(const char* sql, std::int64_t limit) const {
+  std::lock_guard lock(mutex_);
+  std::vector<StoredAdRevenue> out;
+  Statement s;
+  if (sqlite3_prepare_v2(db_, sql, -1, &s.stmt, nullptr) != SQLITE_OK) {
+    engine::log::Errorf("Attribution: cannot read ad revenue: {}", sqlite3_errmsg(db_));
+    return out;
+  }
+  sqlite3_bind_int64(s.stmt, 1, limit);
+  while (sqlite3_step(s.stmt) == SQLITE_ROW) {
+    StoredAdRevenue e;
+    e.seq = sqlite3_column_int64(s.stmt, 0);
+    e.id = ColumnText(s.stmt, 1);
+    e.time_ms = sqlite3_column_int64(s.stmt, 2);
+    e.record.platform = ColumnText(s.stmt, 3);
+    e.record.currency = ColumnText(s.stmt, 4);
+    e.record.revenue = sqlite3_column_double(s.stmt, 5);
+    e.record.adUnitId = ColumnOptional(s.stmt, 6);
+    e.record.adUnitName = ColumnOptional(s.stmt, 7);
+    e.record.impressionId = ColumnOptional(s.stmt, 8);
+    e.record.networkName = ColumnOptional(s.stmt, 9);
+    e.record.placementName = ColumnOptional(s.stmt, 10);
+    e.record.adType = ColumnOptional(s.stmt, 11);
+    e.delivered = sqlite3_column_int(s.stmt, 12) != 0;
+    out.push_back(std::move(e));
+  }
+  return out;
+}
+
+#define PASITO_AD_REVENUE_COLUMNS                                                    \
+  "SELECT seq, id, time_ms, platform, currency, revenue, ad_unit_id, ad_unit_name, " \
+  "impression_id, network_name, placement_name, ad_type, delivered FROM ad_revenue "
+
+std::vector<StoredAdRevenue> EventLog::PendingAdRevenue(std::size_t limit) const {
+  return QueryAdRevenue(PASITO_AD_REVENUE_COLUMNS "WHERE delivered = 0 ORDER BY seq LIMIT ?1",
+                        static_cast<std::int64_t>(limit));
+}
+
+std::vector<StoredAdRevenue> EventLog::AllAdRevenue() const {
+  return QueryAdRevenue(PASITO_AD_REVENUE_COLUMNS "ORDER BY seq LIMIT ?1", -1);
+}
+
+#undef PASITO_AD_REVENUE_COLUMNS
+
+bool EventLog::MarkAdRevenueDelivered(const std::vector<std::string>& ids) {
+  return MarkIn("ad_revenue", ids);
 }
 
 }  // namespace services

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "services/analytics/ad_revenue.h"
 #include "services/analytics/analytics.h"
 
 namespace services {
@@ -49,9 +50,18 @@ class EventLog {
   // Marks the events delivered, all in one transaction: either all or none.
   bool MarkDelivered(const std::vector<std::string>& ids);
 
+  // Ad revenue records live in a table of their own (ad_revenue) and go out with the same
+  // uploads (event_log_ad_revenue.cpp).
+  bool AppendAdRevenue(std::int64_t time_ms, const AdRevenueRecord& record);
+  std::vector<StoredAdRevenue> PendingAdRevenue(std::size_t limit) const;
+  std::vector<StoredAdRevenue> AllAdRevenue() const;
+  bool MarkAdRevenueDelivered(const std::vector<std::string>& ids);
+
  private:
   explicit EventLog(sqlite3* db) : db_(db) {}
   std::vector<StoredEvent> Query(const char* sql, std::int64_t limit) const;
+  std::vector<StoredAdRevenue> QueryAdRevenue(const char* sql, std::int64_t limit) const;
+  bool MarkIn(const char* table, const std::vector<std::string>& ids);
 
   mutable std::mutex mutex_;
   sqlite3* db_;

@@ -12,6 +12,7 @@
 #include "game/AdsManager/backends/fake_ads_system.h"
 #include "game/AdsManager/system_control_vnt.h"
 #include "game/sequences/program_placement.h"
+#include "services/ads/ad_device.h"
 
 namespace app {
 namespace {
@@ -177,6 +178,55 @@ std::string Reward(ScriptSession& s, const Args&) {
   return "a rewarded ad is available";
 }
 
+std::string AdsFill(ScriptSession&, const Args& a) {
+  // What share of the loads of one format fill from now on (the --ads-sim fill_rate).
+  services::ads::AdDevice& device = services::ads::AdDevice::Get();
+  services::ads::AdSimulation sim = device.simulation();
+  bool known = false;
+  for (int f = 0; f < services::ads::kSimFormatCount; ++f) {
+    const auto format = static_cast<services::ads::SimFormat>(f);
+    if (services::ads::SimFormatKey(format) != a[0]) continue;
+    const double rate = ScriptSession::Number(a[1], "fill rate");
+    if (rate < 0 || rate > 1) throw StepError{"fill rate must be between 0 and 1"};
+    sim[format].fillRate = rate;
+    known = true;
+  }
+  if (!known) throw StepError{"no ad format " + a[0]};
+  device.SetSimulation(sim);
+  return a[0] + " fills " + a[1];
+}
+
+std::string AssertAdNetwork(ScriptSession&, const Args& a) {
+  // The network start-up chose for this run: admob, levelplay or none.
+  auto* ads = Vantora::AdsManager::Instance();
+  const auto network = ads ? ads->GetSelectedAdNetwork() : std::nullopt;
+  const std::string chosen = !network                                    ? "none"
+                             : *network == Vantora::AdNetwork::LEVELPLAY ? "levelplay"
+                                                                         : "admob";
+  if (chosen != a[0]) throw StepError{"the ad network is " + chosen + ", expected " + a[0]};
+  return "ad network " + chosen;
+}
+
+std::string AdBack(ScriptSession&, const Args&) {
+  // The phone's back gesture on a full-screen ad: closes it, countdown or not.
+  if (!services::ads::AdDevice::Get().CloseEarly()) throw StepError{"no ad is on screen"};
+  return "ad closed early";
+}
+
+std::string AssertAd(ScriptSession&, const Args& a) {
+  const services::ads::FullScreenAd* ad = services::ads::AdDevice::Get().current();
+  const std::string shown = ad ? std::string(services::ads::SimFormatKey(ad->format)) : "none";
+  if (shown != a[0]) throw StepError{"the ad on screen is " + shown + ", expected " + a[0]};
+  return "ad on screen: " + shown;
+}
+
+std::string AssertAdsShown(ScriptSession&, const Args& a) {
+  const int shown = services::ads::AdDevice::Get().presentedCount();
+  if (shown != static_cast<int>(ScriptSession::Number(a[0], "count")))
+    throw StepError{std::to_string(shown) + " full-screen ads were shown, expected " + a[0]};
+  return std::to_string(shown) + " full-screen ads shown";
+}
+
 // ---- sequences
 
 std::string PlaceProgram(ScriptSession&, const Args& a) {
@@ -209,6 +259,11 @@ constexpr std::array kVerbs{
     ScriptVerb{"load-scene", 1, 1, "INDEX", LoadScene},
     ScriptVerb{"ads", 1, 1, "fake|force-anr", Ads},
     ScriptVerb{"reward", 0, 0, "", Reward},
+    ScriptVerb{"ads-fill", 2, 2, "FORMAT RATE", AdsFill},
+    ScriptVerb{"assert-ad-network", 1, 1, "admob|levelplay|none", AssertAdNetwork},
+    ScriptVerb{"ad-back", 0, 0, "", AdBack},
+    ScriptVerb{"assert-ad", 1, 1, "FORMAT|none", AssertAd},
+    ScriptVerb{"assert-ads-shown", 1, 1, "COUNT", AssertAdsShown},
     ScriptVerb{"assert-opened", 1, 1, "ADDRESS", AssertOpened},
     ScriptVerb{"place-program", 1, 2, "MAIN [FUNCTION]", PlaceProgram},
     ScriptVerb{"log", 1, 1, "TEXT", Log},

@@ -24,7 +24,7 @@ engine::Routine Splash_Pellora::LoadSceneRoutine(std::string scene, float waitTi
   if (!load) co_return;
   load->allowSceneActivation = false;
   co_await engine::WaitSeconds{waitTime};
-  while (load->progress < 0.9f) co_await engine::NextFrame{};
+  while (load->progress < 0.9f || holds_ > 0) co_await engine::NextFrame{};
   load->allowSceneActivation = true;
 }
 

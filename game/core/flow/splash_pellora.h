@@ -13,6 +13,11 @@ class Splash_Pellora : public engine::Component {
 
   void LoadScene(const std::string& scene, float waitTime);
   void PlaySoundFromAnimation();
+  // Something (the app-open ad cover) holds the switch back until it releases it.
+  void Hold() { ++holds_; }
+  void Release() {
+    if (holds_ > 0) --holds_;
+  }
 
  protected:
   void Awake() override;
@@ -20,4 +25,5 @@ class Splash_Pellora : public engine::Component {
 
  private:
   engine::Routine LoadSceneRoutine(std::string scene, float waitTime);
+  int holds_ = 0;
 };

@@ -45,6 +45,7 @@ struct TextKeys {
   static constexpr std::string_view RATE_LATER = "rate_later";
   static constexpr std::string_view RATE_NEVER = "rate_never";
   static constexpr std::string_view PROGRESS = "progress";
+  static constexpr std::string_view PRIVACY_CHOICES = "privacy_choices";
   static constexpr std::string_view PROGRESS_TITLE = "progress_title";
   static constexpr std::string_view RESET_CONFIRM = "reset_confirm";
   static constexpr std::string_view RESET_YES = "reset_yes";
@@ -55,7 +56,7 @@ struct TextKeys {
   static constexpr std::array<std::string_view, 5> LANGUAGE_NAMES = {
       "language_en", "language_es", "language_fr", "language_it", "language_pt"};
 
-  static constexpr std::array<std::string_view, 34> LABELS = {
+  static constexpr std::array<std::string_view, 35> LABELS = {
       APP_NAME,
       MENU_TITLE,
       LOADING,
@@ -85,6 +86,7 @@ struct TextKeys {
       RATE_LATER,
       RATE_NEVER,
       PROGRESS,
+      PRIVACY_CHOICES,
       PROGRESS_TITLE,
       RESET_CONFIRM,
       RESET_YES,
