@@ -11,6 +11,15 @@ if(PASITO_SANITIZE)
   target_link_options(pasito_options INTERFACE -fsanitize=address,undefined)
 endif()
 
+# Coverage hooks for libFuzzer in every library a fuzz target links; the targets add the
+# fuzzer's own main (fuzz/CMakeLists.txt).
+# clang 14's -fsanitize=function (part of UBSan there) cannot assemble the coroutine frames of
+# the engine's routines together with the coverage hooks ("Cannot represent a difference
+# across sections"), so that one check is left out of the fuzz build.
+if(PASITO_FUZZ)
+  target_compile_options(pasito_options INTERFACE -fsanitize=fuzzer-no-link -fno-sanitize=function)
+endif()
+
 # pasito_layer(NAME DIR [DEPS ...]): one static library from every .cpp below DIR.
 # Globbing keeps the list in one place while files are added often.
 function(pasito_layer name dir)

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs every Debian package Pasito needs to build, test and run.
+# Installs every Debian package Pasito needs to build, test and run; with `fuzz`, what
+# scripts/fuzz.sh needs as well (clang and its libFuzzer runtime).
 # Idempotent: packages already present are left alone.
 set -euo pipefail
 
@@ -10,8 +11,11 @@ PACKAGES=(
   libbox2d-dev nlohmann-json3-dev libsqlite3-dev libcurl4-openssl-dev
   libspdlog-dev libfmt-dev libcli11-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev libcpp-httplib-dev
-  xvfb xauth
+  xvfb xauth python3
 )
+if [ "${1:-}" = "fuzz" ]; then
+  PACKAGES+=(clang-14 libclang-rt-14-dev)
+fi
 
 missing=()
 for p in "${PACKAGES[@]}"; do

@@ -13,6 +13,7 @@ struct AppOptions {
   std::string country;       // --country: the country code instead of the locale's
   std::string consent;       // --consent: the consent service's answers (JSON file)
   bool adsDebug = false;     // --ads-debug: the on-screen ad log
+  std::string commitLog;     // --commit-log: every save of the store recorded (crash tests)
 };
 
 }  // namespace app

@@ -30,6 +30,9 @@ int RunCommandLine(int argc, char** argv) {
   cli.add_option("--consent", options.consent, "Answers of the ad consent service (JSON)")
       ->type_name("FILE");
   cli.add_flag("--ads-debug", options.adsDebug, "Show the on-screen ad log");
+  cli.add_option("--commit-log", options.commitLog,
+                 "Record every save of the progress store in FILE (crash tests)")
+      ->type_name("FILE");
 
   std::function<int()> chosen;
   for (const auto& registerCommand : AllCommands()) registerCommand(cli, options, chosen);

@@ -9,6 +9,7 @@ namespace app {
 
 void ApplyOptions(const AppOptions& options, engine::DesktopDeviceInfo& device) {
   engine::PlayerPrefs::Open(options.dataDir);
+  if (!options.commitLog.empty()) engine::PlayerPrefs::Store().SetCommitLog(options.commitLog);
   if (!options.remoteConfig.empty()) ServiceSettings::OverrideRemoteConfig(options.remoteConfig);
   auto& ads = Vantora::AdsLaunchOptions::Current();
   ads.debugPanel = options.adsDebug;

@@ -29,7 +29,9 @@ Parsed Parse(std::string_view text, Options options = {});
 // The readable part of a nlohmann exception ("[json.exception.type_error.302] " removed).
 std::string Message(const nlohmann::json::exception& error);
 
-// `value` as JSON text; bytes that are not UTF-8 become U+FFFD instead of throwing.
+// `value` as JSON text; bytes that are not UTF-8 become U+FFFD instead of throwing (a stored
+// preference or a script line may hold any bytes).
 std::string Dump(const nlohmann::json& value, int indent = -1);
+std::string Dump(const nlohmann::ordered_json& value, int indent = -1);
 
 }  // namespace engine::json_text

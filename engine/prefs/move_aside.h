@@ -12,4 +12,10 @@ namespace engine {
 // file could not be renamed.
 std::optional<std::filesystem::path> MoveAsideDamagedStore(const std::filesystem::path& file);
 
+// For a -wal file that belongs to another database: copies `file` to
+// `<file>.foreign-log-<UTC time>` and moves the log beside the copy as `<copy>-wal`, so the
+// pair can still be opened by hand; `file` stays where it is, without the log. Returns the
+// copy's name, or nothing (and changes nothing) when the copy could not be made.
+std::optional<std::filesystem::path> SetAsideForeignLog(const std::filesystem::path& file);
+
 }  // namespace engine

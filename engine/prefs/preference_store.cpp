@@ -1,24 +1,45 @@
 #include "engine/prefs/preference_store.h"
 
+#include <cstdlib>
 #include <limits>
 #include <system_error>
 
 #include "engine/core/log.h"
 #include "engine/prefs/move_aside.h"
+#include "engine/prefs/store_identity.h"
 
 namespace engine {
 namespace {
 
-// Codes that mean the file itself is unusable (not a database, damaged, unreadable), as
-// opposed to a busy lock or a full disk, where moving the file aside would lose progress.
+// Codes that mean the file itself is damaged (not a database, or a database with broken
+// pages), as opposed to one that cannot be opened for writing (permissions, a read-only folder,
+// a full disk, a busy lock), where moving the file aside would lose the player's progress.
 bool IsDamagedFile(int code) {
   switch (code & 0xff) {
     case SQLITE_NOTADB:
     case SQLITE_CORRUPT:
-    case SQLITE_CANTOPEN:
       return true;
     default:
       return false;
+  }
+}
+
+// A -wal file that belongs to another database is set aside before SQLite can replay it.
+void SetAsideLogOfAnotherStore(const std::filesystem::path& file) {
+  const auto own = StoreIdInFile(file);
+  if (!own || *own == 0) return;  // a new store: whatever log it has is all it holds
+  const auto logged = StoreIdWithLog(file);
+  if (!logged || *logged == *own) return;
+  if (const auto copy = SetAsideForeignLog(file)) {
+    log::Warningf(
+        "Preference store {}: its -wal file belongs to another store (id {} instead of {}); "
+        "the log was not applied and is kept with a copy of the store as {} and {}-wal",
+        file.string(), *logged, *own, copy->string(), copy->string());
+  } else {
+    log::Errorf(
+        "Preference store {}: its -wal file belongs to another store and could not be set "
+        "aside; SQLite will apply it",
+        file.string());
   }
 }
 
@@ -44,9 +65,10 @@ std::unique_ptr<PreferenceStore> PreferenceStore::Open(const std::filesystem::pa
   }
 
   const fs::path file = directory / kFileName;
+  SetAsideLogOfAnotherStore(file);
   auto store = std::unique_ptr<PreferenceStore>(new PreferenceStore());
   std::string error;
-  int code = store->TryOpen(file, error);
+  int code = store->TryOpen(file, Access::ReadWrite, error);
   if (code == SQLITE_OK) return store;
 
   if (IsDamagedFile(code) && fs::exists(fs::symlink_status(file, ec))) {
@@ -56,16 +78,29 @@ std::unique_ptr<PreferenceStore> PreferenceStore::Open(const std::filesystem::pa
           "store",
           file.string(), error, aside->string());
       store = std::unique_ptr<PreferenceStore>(new PreferenceStore());
-      code = store->TryOpen(file, error);
+      code = store->TryOpen(file, Access::ReadWrite, error);
       if (code == SQLITE_OK) return store;
     }
+  } else if (fs::exists(fs::symlink_status(file, ec))) {
+    // The file is fine but cannot be written: show what it holds.
+    for (const Access access : {Access::ReadOnly, Access::Immutable}) {
+      auto reader = std::unique_ptr<PreferenceStore>(new PreferenceStore());
+      std::string readError;
+      if (reader->TryOpen(file, access, readError) == SQLITE_OK) {
+        reader->NoteSaveProblem(error);
+        return reader;
+      }
+    }
   }
-  log::Errorf("Preference store {} cannot be opened ({}); preferences are kept in memory only",
-              file.string(), error);
-  return OpenInMemory();
+  // Nothing could be read. The store still knows its file: a save that finds the folder
+  // usable again creates or opens it then (the file itself is left untouched until then).
+  store = std::unique_ptr<PreferenceStore>(new PreferenceStore());
+  store->file_ = file;
+  store->NoteSaveProblem(error);
+  return store;
 }
 
-int PreferenceStore::TryOpen(const std::filesystem::path& file, std::string& error) {
+int PreferenceStore::TryOpen(const std::filesystem::path& file, Access access, std::string& error) {
   const auto fail = [&](int code) {
     error = connection_.open() ? connection_.ErrorMessage() : sqlite3_errstr(code);
     upsert_ = {};
@@ -76,23 +111,29 @@ int PreferenceStore::TryOpen(const std::filesystem::path& file, std::string& err
     return code;
   };
 
-  int code = connection_.Open(file);
+  int code = access == Access::Immutable
+                 ? connection_.OpenImmutable(file)
+                 : connection_.Open(file, access == Access::ReadWrite
+                                              ? SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE
+                                              : SQLITE_OPEN_READONLY);
   if (code != SQLITE_OK) return fail(code);
   // Another copy of the game may hold the lock for a moment; wait rather than fail.
   sqlite3_busy_timeout(connection_.handle(), 2000);
 
-  // WAL with synchronous=FULL: a commit is one append to the log plus one fsync, and is
-  // durable once Save returns. See docs/preferences.md for the comparison with a rollback
-  // journal.
-  std::string mode;
-  if ((code = connection_.QueryText("PRAGMA journal_mode=WAL", mode)) != SQLITE_OK) {
-    return fail(code);
+  if (access == Access::ReadWrite) {
+    // WAL with synchronous=FULL: a commit is one append to the log plus one fsync, and is
+    // durable once Save returns. See docs/preferences.md for the comparison with a rollback
+    // journal.
+    std::string mode;
+    if ((code = connection_.QueryText("PRAGMA journal_mode=WAL", mode)) != SQLITE_OK) {
+      return fail(code);
+    }
+    if (mode != "wal") {
+      log::Warningf("Preference store {} runs in journal mode {} instead of wal", file.string(),
+                    mode);
+    }
+    if ((code = connection_.Exec("PRAGMA synchronous=FULL")) != SQLITE_OK) return fail(code);
   }
-  if (mode != "wal") {
-    log::Warningf("Preference store {} runs in journal mode {} instead of wal", file.string(),
-                  mode);
-  }
-  if ((code = connection_.Exec("PRAGMA synchronous=FULL")) != SQLITE_OK) return fail(code);
 
   // The header check above only catches a file that is not a database at all; a damaged
   // page inside a real one shows up here, at open, rather than on some later read.
@@ -104,6 +145,19 @@ int PreferenceStore::TryOpen(const std::filesystem::path& file, std::string& err
     error = "integrity check: " + check;
     connection_.Close();
     return SQLITE_CORRUPT;
+  }
+
+  if (access != Access::ReadWrite) {
+    std::string table;
+    if ((code = connection_.QueryText(
+             "SELECT name FROM sqlite_master WHERE type = 'table' AND name = 'preferences'",
+             table)) != SQLITE_OK) {
+      return fail(code);
+    }
+    if (!table.empty() && (code = LoadValues()) != SQLITE_OK) return fail(code);
+    file_ = file;
+    writable_ = false;
+    return SQLITE_OK;
   }
 
   if ((code = connection_.Exec(
@@ -120,8 +174,56 @@ int PreferenceStore::TryOpen(const std::filesystem::path& file, std::string& err
   for (const auto* statement : {&upsert_, &erase_, &erase_all_}) {
     if (!statement->valid()) return fail(statement->prepare_code());
   }
+  std::string id;
+  if ((code = connection_.QueryText("PRAGMA user_version", id)) != SQLITE_OK) return fail(code);
+  id_ = static_cast<std::uint32_t>(std::strtoul(id.c_str(), nullptr, 10));
+  if (id_ == 0) id_ = NewStoreId();
+  // One small write at open: a folder or disk that takes no writes shows up now, while the
+  // file can still be read for the player, not at the first save of their progress.
+  const std::string stamp = "PRAGMA user_version = " + std::to_string(id_);
+  if ((code = connection_.Exec(stamp.c_str())) != SQLITE_OK) return fail(code);
   file_ = file;
+  writable_ = true;
   return SQLITE_OK;
+}
+
+bool PreferenceStore::ReopenWritable() {
+  Values shown = values_;
+  std::string error;
+  if (TryOpen(file_, Access::ReadWrite, error) != SQLITE_OK) {
+    values_ = std::move(shown);
+    NoteSaveProblem(error);
+    return false;
+  }
+  // The file's values are loaded again; what the run changed since goes on top.
+  if (pending_erase_all_) values_.clear();
+  for (const auto& [key, value] : pending_) {
+    if (value) {
+      values_.insert_or_assign(key, *value);
+    } else if (const auto it = values_.find(key); it != values_.end()) {
+      values_.erase(it);
+    }
+  }
+  return true;
+}
+
+void PreferenceStore::NoteSaveProblem(std::string problem) {
+  if (problem == save_problem_) return;  // said once, not at every save
+  save_problem_ = std::move(problem);
+  log::Errorf(
+      "Preference store {} cannot be written ({}); progress is shown and kept for this run, "
+      "and saved as soon as the file can be written",
+      file_.string(), save_problem_);
+}
+
+void PreferenceStore::SetCommitLog(const std::filesystem::path& file) {
+  std::lock_guard lock(mutex_);
+  commit_log_ = CommitLog::Open(file);
+}
+
+std::string PreferenceStore::saveProblem() const {
+  std::lock_guard lock(mutex_);
+  return save_problem_;
 }
 
 int PreferenceStore::LoadValues() {
@@ -209,25 +311,34 @@ bool PreferenceStore::Save() {
   std::lock_guard lock(mutex_);
   if (!persistent()) return false;
   if (pending_.empty() && !pending_erase_all_) return true;
+  if (!writable_ && !ReopenWritable()) return false;
 
+  if (commit_log_) commit_log_->WillSave(pending_, pending_erase_all_);
   int code = connection_.Exec("BEGIN IMMEDIATE");
   if (code == SQLITE_OK) {
     code = WritePending();
+    // The store's id goes into every commit, so its log can be told from another store's.
+    const std::string stamp = "PRAGMA user_version = " + std::to_string(id_);
+    // (The same statement as at open; see TryOpen.)
+    code = code == SQLITE_OK ? connection_.Exec(stamp.c_str()) : code;
     code = code == SQLITE_OK ? connection_.Exec("COMMIT") : code;
     if (code != SQLITE_OK) {
       const std::string message = connection_.ErrorMessage();
       connection_.Exec("ROLLBACK");
-      log::Errorf("Preference store {} could not save ({}); the changes stay pending",
-                  file_.string(), message);
+      NoteSaveProblem(message);
       return false;
     }
   } else {
-    log::Errorf("Preference store {} could not start a save ({}); the changes stay pending",
-                file_.string(), connection_.ErrorMessage());
+    NoteSaveProblem(connection_.ErrorMessage());
     return false;
   }
+  if (commit_log_) commit_log_->Saved();
   pending_.clear();
   pending_erase_all_ = false;
+  if (!save_problem_.empty()) {
+    log::Infof("Preference store {} saves again", file_.string());
+    save_problem_.clear();
+  }
   return true;
 }
 

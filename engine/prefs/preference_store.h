@@ -3,9 +3,14 @@
 // returns at once but only Save() commits: what was saved survives a crash or power loss,
 // what was only set is lost with the process. A key holds one type at a time.
 //
-// Opening never fails: a damaged file is moved aside and a fresh store opens; a directory
-// that cannot be used gives a store that lives in memory for the run. Nothing throws.
+// Opening never fails. Only a damaged file (not a database, or failing its integrity check)
+// is moved aside for a fresh store. A file that cannot be written (read-only folder or file,
+// full disk) is read, so the player sees their progress; saves then report why they cannot
+// be made, keep the changes pending, and go through as soon as the file can be written
+// again. A -wal log left by another database is set aside with a copy of the store, never
+// replayed into it. A directory that cannot be used gives a store in memory. Nothing throws.
 // Safe to call from any thread (one lock), though the game uses it from the main loop.
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <memory>
@@ -15,6 +20,7 @@
 #include <string_view>
 #include <variant>
 
+#include "engine/prefs/commit_log.h"
 #include "engine/prefs/sqlite_connection.h"
 
 namespace engine {
@@ -50,20 +56,31 @@ class PreferenceStore {
   // pending so the next Save retries them).
   bool Save();
 
-  // False for the in-memory fallback.
-  bool persistent() const { return connection_.open(); }
+  // False for the in-memory fallback: true while the store has its file, writable or not.
+  bool persistent() const { return !file_.empty(); }
   // The database file; empty for a memory store.
   const std::filesystem::path& file() const { return file_; }
+  // Why saves do not reach the file at the moment; empty while they do.
+  std::string saveProblem() const;
+
+  // From now on every save is recorded in `file` before and after its commit (crash tests,
+  // see commit_log.h).
+  void SetCommitLog(const std::filesystem::path& file);
 
  private:
   using Value = std::variant<int, std::string>;
   using Values = std::map<std::string, Value, std::less<>>;
 
+  enum class Access { ReadWrite, ReadOnly, Immutable };
+
   PreferenceStore() = default;
   // Opens the file and reads every value; SQLite's code on failure, with `error` filled.
-  int TryOpen(const std::filesystem::path& file, std::string& error);
+  int TryOpen(const std::filesystem::path& file, Access access, std::string& error);
   int LoadValues();
   int WritePending();
+  // For a store that was opened read-only: a writable connection, once the file allows one.
+  bool ReopenWritable();
+  void NoteSaveProblem(std::string problem);
   void Put(std::string_view key, Value value);
 
   std::filesystem::path file_;
@@ -77,6 +94,10 @@ class PreferenceStore {
   // Unsaved changes by key: a value to write, or nothing for a deletion.
   std::map<std::string, std::optional<Value>, std::less<>> pending_;
   bool pending_erase_all_ = false;
+  bool writable_ = false;
+  std::uint32_t id_ = 0;  // written with every save, see store_identity.h
+  std::string save_problem_;
+  std::unique_ptr<CommitLog> commit_log_;
 };
 
 }  // namespace engine

@@ -65,12 +65,27 @@ Connection::~Connection() {
   Close();
 }
 
-int Connection::Open(const std::filesystem::path& file) {
+int Connection::Open(const std::filesystem::path& file, int flags) {
   Close();
-  const int code =
-      sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+  const int code = sqlite3_open_v2(file.c_str(), &db_, flags, nullptr);
   if (db_) sqlite3_extended_result_codes(db_, 1);
   return code;
+}
+
+int Connection::OpenImmutable(const std::filesystem::path& file) {
+  // A URI filename: the characters a URI gives a meaning to are escaped.
+  std::string uri = "file:";
+  for (const char c : file.string()) {
+    if (c == '%' || c == '?' || c == '#') {
+      static constexpr char kHex[] = "0123456789ABCDEF";
+      const auto byte = static_cast<unsigned char>(c);
+      uri += {'%', kHex[byte >> 4], kHex[byte & 15]};
+    } else {
+      uri += c;
+    }
+  }
+  uri += "?immutable=1";
+  return Open(uri, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
 }
 
 void Connection::Close() {

@@ -45,8 +45,12 @@ class Connection {
   Connection& operator=(const Connection&) = delete;
   ~Connection();
 
-  // Opens or creates the file; the result is SQLite's (extended) code.
-  int Open(const std::filesystem::path& file);
+  // Opens (by default: or creates) the file; the result is SQLite's (extended) code.
+  int Open(const std::filesystem::path& file,
+           int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+  // Opens the file for reading only and without locks, as a snapshot that cannot change
+  // (SQLite's immutable flag): for a file in a folder where not even a lock can be taken.
+  int OpenImmutable(const std::filesystem::path& file);
   void Close();
 
   bool open() const { return db_ != nullptr; }

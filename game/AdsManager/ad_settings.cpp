@@ -5,6 +5,8 @@
 #include <limits>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/json_text.h"
+
 namespace Vantora {
 namespace {
 
@@ -72,17 +74,16 @@ int AdSettingsDocument::GetTimeMediumCPM(bool isLowMemoryDevice) const {
 }
 
 std::variant<AdSettingsDocument, std::string> AdSettingsDocument::Parse(std::string_view text) {
-  nlohmann::json doc;
-  try {
-    doc = nlohmann::json::parse(text);
-  } catch (const nlohmann::json::exception& e) {
-    return std::string("not JSON: ") + e.what();
-  }
+  auto parsed = engine::json_text::Parse(text);
+  if (!parsed.ok()) return "not JSON: " + parsed.error;
+  const nlohmann::json& doc = parsed.value;
   if (!doc.is_object()) return std::string("a JSON object is expected, not ") + doc.type_name();
   AdSettingsDocument out;
   for (const auto& [key, value] : doc.items()) {
+    // clang 14 (the fuzz build) cannot capture a structured binding in a lambda.
+    const nlohmann::json& fieldValue = value;
     auto assignInt = [&](const IntField& f) -> std::string {
-      auto n = WholeNumber(value, f.name);
+      auto n = WholeNumber(fieldValue, f.name);
       if (auto* err = std::get_if<std::string>(&n)) return *err;
       out.*f.member = std::get<int>(n);
       return {};

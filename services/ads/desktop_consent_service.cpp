@@ -5,6 +5,8 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 
+#include "engine/core/json_text.h"
+
 namespace services {
 namespace {
 
@@ -72,8 +74,9 @@ std::string_view ToString(ConsentChoice choice) {
 
 std::variant<ConsentSettings, std::string> ConsentSettings::Parse(std::string_view text,
                                                                   std::string_view name) {
-  json doc = json::parse(text, nullptr, false);
-  if (doc.is_discarded()) return std::string(name) + ": not JSON";
+  const auto parsed = engine::json_text::Parse(text);
+  if (!parsed.ok()) return std::string(name) + ": not JSON (" + parsed.error + ")";
+  const json& doc = parsed.value;
   if (!doc.is_object()) return std::string(name) + ": a JSON object is expected";
   ConsentSettings s;
   if (auto it = doc.find("privacyOptions"); it != doc.end()) {
@@ -131,7 +134,9 @@ DesktopConsentService::DesktopConsentService(ConsentSettings settings,
   if (stateFile_.empty()) return;
   std::ifstream in(stateFile_, std::ios::binary);
   if (!in) return;
-  json state = json::parse(in, nullptr, false);
+  std::ostringstream text;
+  text << in.rdbuf();
+  const json state = engine::json_text::Parse(text.str()).value;
   if (state.is_object() && state.value("choice", "") == "accepted")
     choice_ = ConsentChoice::Accepted;
   if (state.is_object() && state.value("choice", "") == "rejected")

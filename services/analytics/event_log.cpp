@@ -45,27 +45,6 @@ std::string NewEventId() {
                      hi & 0xFFFF, lo >> 48, lo & 0xFFFFFFFFFFFFULL);
 }
 
-std::string ParametersToJson(const std::vector<EventParameter>& parameters) {
-  nlohmann::json list = nlohmann::json::array();
-  for (const auto& p : parameters) list.push_back({{"name", p.name}, {"value", p.value}});
-  // Values come from the game and the device; bytes that are not UTF-8 are replaced
-  // rather than making the whole event fail.
-  return list.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-}
-
-std::vector<EventParameter> ParametersFromJson(const std::string& text) {
-  std::vector<EventParameter> out;
-  const auto list = engine::json_text::Parse(text).value;
-  if (!list.is_array()) return out;
-  for (const auto& p : list) {
-    if (p.is_object() && p.value("name", nlohmann::json()).is_string() &&
-        p.value("value", nlohmann::json()).is_string()) {
-      out.push_back({p["name"].get<std::string>(), p["value"].get<std::string>()});
-    }
-  }
-  return out;
-}
-
 std::string ColumnText(sqlite3_stmt* stmt, int column) {
   const auto* text = sqlite3_column_text(stmt, column);
   return text != nullptr ? std::string(reinterpret_cast<const char*>(text)) : std::string();
@@ -98,6 +77,27 @@ sqlite3* TryOpen(const std::filesystem::path& file, std::string* error, int* cod
 }
 
 }  // namespace
+
+std::string ParametersToJson(const std::vector<EventParameter>& parameters) {
+  nlohmann::json list = nlohmann::json::array();
+  for (const auto& p : parameters) list.push_back({{"name", p.name}, {"value", p.value}});
+  // Values come from the game and the device; bytes that are not UTF-8 are replaced
+  // rather than making the whole event fail.
+  return list.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+std::vector<EventParameter> ParametersFromJson(const std::string& text) {
+  std::vector<EventParameter> out;
+  const auto list = engine::json_text::Parse(text).value;
+  if (!list.is_array()) return out;
+  for (const auto& p : list) {
+    if (p.is_object() && p.value("name", nlohmann::json()).is_string() &&
+        p.value("value", nlohmann::json()).is_string()) {
+      out.push_back({p["name"].get<std::string>(), p["value"].get<std::string>()});
+    }
+  }
+  return out;
+}
 
 std::unique_ptr<EventLog> EventLog::Open(const std::filesystem::path& dir) {
   std::error_code ec;

@@ -25,6 +25,11 @@ struct StoredEvent {
   bool delivered = false;
 };
 
+// The parameters column: a JSON list of {"name","value"} objects. Reading never fails: what
+// is not such a list gives no parameters, entries that are not two texts are skipped.
+std::string ParametersToJson(const std::vector<EventParameter>& parameters);
+std::vector<EventParameter> ParametersFromJson(const std::string& text);
+
 class EventLog {
  public:
   static constexpr const char* kFileName = "events.sqlite";

@@ -5,8 +5,10 @@
 #include <fmt/format.h>
 
 #include <algorithm>
+#include <cstring>
 #include <memory>
 #include <mutex>
+#include <optional>
 
 namespace services {
 namespace {
@@ -69,6 +71,23 @@ bool EncodePng(SDL_Surface* surface, std::vector<std::uint8_t>* png) {
   return true;
 }
 
+// libpng skips an unknown chunk by reading and checksumming as many bytes as the chunk claims,
+// and from memory a claim of gigabytes past the end spins for a very long time: every chunk up
+// to IEND must fit in the file.
+std::optional<std::string> PngChunkPastTheEnd(const std::vector<std::uint8_t>& b) {
+  std::size_t at = 8;  // after the signature
+  while (at + 12 <= b.size()) {
+    const std::uint64_t length = (std::uint64_t{b[at]} << 24) | (std::uint64_t{b[at + 1]} << 16) |
+                                 (std::uint64_t{b[at + 2]} << 8) | std::uint64_t{b[at + 3]};
+    if (length > b.size() - at - 12)
+      return fmt::format("PNG chunk at byte {} claims {} bytes, more than the file holds", at,
+                         length);
+    if (std::memcmp(b.data() + at + 4, "IEND", 4) == 0) return std::nullopt;
+    at += 12 + static_cast<std::size_t>(length);
+  }
+  return std::nullopt;  // cut short: the decoder reports the missing end itself
+}
+
 }  // namespace
 
 DeclaredSize FitWithin(std::int64_t width, std::int64_t height, int longest) {
@@ -95,6 +114,12 @@ bool PrepareShownPicture(const std::vector<std::uint8_t>& bytes, const PictureLi
     *reason = fmt::format("picture declares {}x{} pixels, more than {} in all", declared->width,
                           declared->height, limits.max_pixels);
     return false;
+  }
+  if (declared->format == PictureFormat::Png) {
+    if (auto problem = PngChunkPastTheEnd(bytes)) {
+      *reason = *problem;
+      return false;
+    }
   }
   // SDL_image initialises its decoders and encoder lazily through shared flags; one picture
   // at a time keeps that race-free when several downloads finish together.

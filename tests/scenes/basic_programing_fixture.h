@@ -14,7 +14,7 @@
 #include "engine/prefs/player_prefs.h"
 #include "engine/render/render_system.h"
 #include "game/AdsManager/ads_manager.h"
-#include "game/AdsManager/backends/fake_ads_system.h"
+#include "tests/support/fake_ads_system.h"
 #include "game/basic_coding/button_action.h"
 #include "game/basic_coding/end_level_canvas.h"
 #include "game/basic_coding/event_manager.h"

@@ -46,6 +46,14 @@ inline std::string Be32(std::uint32_t v) {
           static_cast<char>((v >> 8) & 0xFF), static_cast<char>(v & 0xFF)};
 }
 
+// A 1x1 PNG whose second chunk claims 0x59595959 bytes.
+inline std::string PngWithChunkPastTheEnd() {
+  std::string png = Png(1, 1);
+  const std::string chunk = Be32(0x59595959) + "YYYY" + std::string(16, 'Y');
+  png.insert(33, chunk);  // after the signature and the IHDR chunk
+  return png;
+}
+
 // One small file per format, each declaring 30000 x 30000 pixels or more.
 inline std::vector<std::pair<std::string, std::string>> PictureBombs() {
   std::string bmp = "BM" + Le32(118) + Le32(0) + Le32(54) + Le32(40) + Le32(30000) + Le32(30000) +
@@ -73,6 +81,8 @@ inline std::vector<std::pair<std::string, std::string>> PictureBombs() {
       {"jpeg", jpeg},
       {"png", WithDeclaredSize(Png(2, 2), 30000, 30000)},
       {"png within each side, too many pixels", WithDeclaredSize(Png(2, 2), 8000, 8000)},
+      // 1x1, but a chunk claims 1.5 GB: the decoder would spin over it (found by fuzzing).
+      {"png chunk longer than the file", PngWithChunkPastTheEnd()},
   };
 }
 

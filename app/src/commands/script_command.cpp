@@ -6,6 +6,7 @@
 
 #include "app/src/commands.h"
 #include "app/src/script/script_runner.h"
+#include "engine/core/json_text.h"
 #include "engine/core/log.h"
 
 namespace app {
@@ -26,7 +27,7 @@ void RegisterScriptCommand(CLI::App& cli, AppOptions& options, std::function<int
       text << in.rdbuf();
       engine::log::SetConsoleLevel(engine::log::Level::Warning);
       const ScriptResult result = RunScript(options, text.str(), *file);
-      std::cout << result.report.dump(2) << "\n";
+      std::cout << engine::json_text::Dump(result.report, 2) << "\n";
       if (result.exitCode == 2) std::cerr << result.report.value("error", "") << "\n";
       return result.exitCode;
     };

@@ -27,8 +27,6 @@ class ScriptSession {
   engine::World& world() { return host_.world(); }
   engine::PointerDriver& pointer() { return pointer_; }
 
-  // The test ad back-end attached by `ads fake` (nullptr before).
-  Vantora::FakeAdsSystem* fakeAds = nullptr;
   // Fields the current step adds to its report line (cleared before each step).
   nlohmann::ordered_json stepFields = nlohmann::ordered_json::object();
 

@@ -9,7 +9,6 @@
 #include "engine/prefs/player_prefs.h"
 #include "engine/render/ui/text.h"
 #include "game/AdsManager/ads_manager.h"
-#include "game/AdsManager/backends/fake_ads_system.h"
 #include "game/AdsManager/system_control_vnt.h"
 #include "game/sequences/program_placement.h"
 #include "services/ads/ad_device.h"
@@ -164,18 +163,7 @@ std::string Ads(ScriptSession& s, const Args& a) {
     ads->ForceANR();
     return "the main loop was blocked until the watchdog caught it";
   }
-  if (a[0] != "fake") throw StepError{"ads takes \"fake\" or \"force-anr\""};
-  auto* backend = ads->gameObject().AddComponent<Vantora::FakeAdsSystem>();
-  backend->rewardedReady = false;
-  s.fakeAds = backend;
-  ads->AttachBackend(backend);
-  return "fake ad back-end attached";
-}
-
-std::string Reward(ScriptSession& s, const Args&) {
-  if (!s.fakeAds) throw StepError{"attach the fake ad back-end first (ads fake)"};
-  s.fakeAds->MakeRewardedAvailable();
-  return "a rewarded ad is available";
+  throw StepError{"ads takes \"force-anr\""};
 }
 
 std::string AdsFill(ScriptSession&, const Args& a) {
@@ -257,8 +245,7 @@ constexpr std::array kVerbs{
     ScriptVerb{"assert-int", 2, 2, "KEY VALUE", AssertInt},
     ScriptVerb{"assert-scene", 1, 1, "INDEX|NAME", AssertScene},
     ScriptVerb{"load-scene", 1, 1, "INDEX", LoadScene},
-    ScriptVerb{"ads", 1, 1, "fake|force-anr", Ads},
-    ScriptVerb{"reward", 0, 0, "", Reward},
+    ScriptVerb{"ads", 1, 1, "force-anr", Ads},
     ScriptVerb{"ads-fill", 2, 2, "FORMAT RATE", AdsFill},
     ScriptVerb{"assert-ad-network", 1, 1, "admob|levelplay|none", AssertAdNetwork},
     ScriptVerb{"ad-back", 0, 0, "", AdBack},

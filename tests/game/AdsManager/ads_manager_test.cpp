@@ -4,7 +4,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
-#include "game/AdsManager/backends/fake_ads_system.h"
+#include "tests/support/fake_ads_system.h"
 
 using namespace Vantora;
 

@@ -17,7 +17,7 @@
 #include "engine/device/fake_device_info.h"
 #include "engine/prefs/player_prefs.h"
 #include "game/AdsManager/ads_manager.h"
-#include "game/AdsManager/backends/fake_ads_system.h"
+#include "tests/support/fake_ads_system.h"
 #include "game/AdsManager/system_control_vnt.h"
 #include "game/analytics/firebase_manager.h"
 #include "game/analytics/remote_config_manager.h"

@@ -1,10 +1,11 @@
 // Every reader of JSON that comes from outside (level files, remote values and their cache,
-// links and review settings) turns hostile text into a message naming its source.
+// ad, links and review settings) turns hostile text into a message naming its source.
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <string>
 
+#include "game/AdsManager/ad_settings.h"
 #include "game/basic_coding/level_file.h"
 #include "game/parental/publisher_links.h"
 #include "game/sequences/level_file.h"
@@ -25,6 +26,12 @@ const std::vector<std::pair<const char*, Reader>>& Readers() {
        }},
       {"remote values",
        [](const std::string& t) { return services::ParseRemoteValues(t, "remote.json").error; }},
+      {"ad settings",
+       [](const std::string& t) {
+         const auto parsed = Vantora::AdSettingsDocument::Parse(t);
+         const auto* error = std::get_if<std::string>(&parsed);
+         return error ? *error : std::string();
+       }},
       {"review settings",
        [](const std::string& t) { return services::ParseReviewConfig(t, "review.json").error; }},
       {"publisher links",

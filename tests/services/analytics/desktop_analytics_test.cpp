@@ -8,6 +8,8 @@
 
 #include "engine/core/log.h"
 #include "services/analytics/event_limits.h"
+#include "services/analytics/event_log.h"
+#include "services/analytics/event_uploader.h"
 #include "tests/services/loopback_server.h"
 #include "tests/services/temp_dir.h"
 
@@ -271,6 +273,27 @@ TEST(DesktopAnalytics, CollectorDownThenUpDeliversEveryEventOnceInOrderAcrossARe
     EXPECT_TRUE(FlushAndWait(analytics).ok);
   }
   EXPECT_EQ(collector.RequestCount(), requests);  // nothing delivered twice
+}
+
+// The whole retry schedule of one delivery round against a collector that stays down: the
+// configured number of attempts, the configured delays between them, nothing after the last.
+// (The uploader itself, so no round that a logged event starts on its own can mix in.)
+TEST(EventUploader, ACollectorThatStaysDownGetsEveryConfiguredAttemptWithItsDelays) {
+  TempDir dir;
+  FakeCollector collector;
+  RecordedSleeps sleeps;
+  auto log = EventLog::Open(dir.path());
+  ASSERT_NE(log, nullptr);
+  ASSERT_TRUE(log->Append(1, "e1", {}));
+  EventUploader uploader(*log, collector.url(), RetryPolicy{4, 100ms, 250ms}, 50, 2s, sleeps.Fn());
+  const std::atomic<bool> stop{false};
+  const UploadResult result = uploader.DeliverPending(stop);
+
+  EXPECT_FALSE(result.ok);
+  EXPECT_EQ(collector.RefusedBatches().size(), 4u);
+  EXPECT_TRUE(collector.AcceptedEvents().empty());
+  EXPECT_EQ(sleeps.delays, (std::vector<std::chrono::milliseconds>{100ms, 200ms, 250ms}));
+  EXPECT_EQ(log->PendingCount(), 1u);
 }
 
 TEST(DesktopAnalytics, CorruptEventLogIsMovedAsideAndANewOneStarted) {

@@ -35,7 +35,7 @@
 #include "engine/render/ui/text.h"
 #include "engine/resources/resources.h"
 #include "game/AdsManager/ads_manager.h"
-#include "game/AdsManager/backends/fake_ads_system.h"
+#include "tests/support/fake_ads_system.h"
 #include "game/core/audio/audio_manager.h"
 #include "game/core/data_manager.h"
 #include "game/core/flow/home_button.h"

@@ -1,7 +1,7 @@
 #pragma once
-// A back-end that fills every request at once and pays every rewarded ad it shows, under
-// whichever network name it is given. It serves tests and the automation scripts, and stands
-// in for both networks until their own back-ends exist.
+// The test back-end: it fills every request at once and pays every rewarded ad it shows, under
+// whichever network name it is given. Tests attach it or hand it out from the manager's
+// network factories; it is not part of the shipped game.
 #include <string>
 #include <vector>
 

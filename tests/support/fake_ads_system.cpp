@@ -1,4 +1,4 @@
-#include "game/AdsManager/backends/fake_ads_system.h"
+#include "tests/support/fake_ads_system.h"
 
 #include "game/AdsManager/ads_manager.h"
 
