@@ -48,7 +48,7 @@ void BuildLevelButton(GameObject& root) {
   level->_Text = number;
   level->_image = image;
   level->_bloqueo = &lock->gameObject();
-  button->onClick.Subscribe([level] { level->Click(); });
+  OnClick(button, level, [](auto& target) { target.Click(); });
 }
 
 LockedGamePopup* BuildLockedPopup(Transform* canvas) {
@@ -81,8 +81,8 @@ LockedGamePopup* BuildLockedPopup(Transform* canvas) {
                              {40, 40}, {150, 150});
   auto* popup = root->gameObject().AddComponent<LockedGamePopup>();
   popup->m_PlayButton = loading;
-  play->onClick.Subscribe([popup] { popup->ClickRewardedPlayButton(); });
-  close->onClick.Subscribe([popup] { popup->Close(); });
+  OnClick(play, popup, [](auto& target) { target.ClickRewardedPlayButton(); });
+  OnClick(close, popup, [](auto& target) { target.Close(); });
   root->gameObject().SetActive(false);
   return popup;
 }
@@ -114,7 +114,7 @@ void BuildLevelSelectorScene() {
   Button* home = MakeButton("HomeButton", c, UiSprite("home"), kTopLeft, {40, -30}, {150, 150});
   auto* homeButton = home->gameObject().AddComponent<HomeButton>();
   homeButton->sceneToLoad = GlobalConstant::Scenes::map;
-  home->onClick.Subscribe([homeButton] { homeButton->LoadMenu(); });
+  OnClick(home, homeButton, [](auto& target) { target.LoadMenu(); });
 
   auto* selector = canvas->AddComponent<LevelSelectorManager>();
   selector->grid = grid;

@@ -53,7 +53,7 @@ void BuildMenuScene() {
     *levelLabels[category] =
         MakeLabel("Level", t, "", 38, kBottom, {0, 40}, {340, 70}, TextAnchor::MiddleCenter,
                   Color::FromBytes(255, 255, 255, 230));
-    card->onClick.Subscribe([menu, category] { menu->LoadMapScene(category); });
+    OnClick(card, menu, [category](auto& target) { target.LoadMapScene(category); });
   }
   AddMenuExtras(c);
 }

@@ -2,7 +2,6 @@
 // column on the left; the function body and the main program run along the bottom, with GO
 // and its arrow at the right end. Every button and piece is at least 150 interface units
 // (about 1.2 cm on a 6-inch phone in landscape).
-#include <cstdlib>
 #include <string>
 
 #include "engine/core/game_object.h"
@@ -15,12 +14,10 @@
 #include "game/sequences/action_area.h"
 #include "game/sequences/board_art.h"
 #include "game/sequences/event_manager.h"
-#include "game/sequences/function_area.h"
 #include "game/sequences/failed_piece_marker.h"
+#include "game/sequences/function_area.h"
 #include "game/sequences/game_manager.h"
 #include "game/sequences/piece_templates.h"
-#include "game/sequences/program_placement.h"
-#include "game/sequences/program_text.h"
 #include "game/sequences/sequence_area.h"
 #include "scenes/persistent_root.h"
 #include "scenes/scene_registry.h"
@@ -43,25 +40,6 @@ constexpr float kAreaLeft = kPaletteWidth + 24;
 constexpr float kAreaHeight = Sequences::kPieceSize + 30;
 const Color kPanel = Color::FromBytes(255, 255, 255, 200);
 const Color kAreaColour = Color::FromBytes(236, 243, 252);
-
-// Automation hook: PASITO_SEQUENCES_PROGRAM / PASITO_SEQUENCES_FUNCTION (program text) are
-// placed through the editor once the first level is loaded, for screenshots of a program.
-class ProgramPreset : public Component {
- protected:
-  void Start() override {
-    const char* main = std::getenv("PASITO_SEQUENCES_PROGRAM");
-    const char* function = std::getenv("PASITO_SEQUENCES_FUNCTION");
-    if (!main && !function) return;
-    auto parsed = Sequences::ParseProgram(main ? main : "", function ? function : "");
-    if (!parsed.ok()) {
-      log::Error("PASITO_SEQUENCES_PROGRAM: " + *parsed.error);
-      return;
-    }
-    if (auto* manager = Sequences::GameManager::current())
-      if (auto error = Sequences::PlaceProgram(*manager, parsed.program))
-        log::Error("PASITO_SEQUENCES_PROGRAM: " + *error);
-  }
-};
 
 GameObject* PaletteButton(const std::string& name, Transform* parent, Vector2 position) {
   GameObject* button = Sequences::InstantiatePiece(name, parent);
@@ -121,10 +99,7 @@ void BuildSequencesScene() {
   auto* home = MakeButton("Home", c, UiSprite("home"), kTopLeft, {20, -16}, {150, 150});
   auto* homeButton = home->gameObject().AddComponent<HomeButton>();
   homeButton->sceneToLoad = GlobalConstant::Scenes::levelSelector;
-  Handle<HomeButton> homeHandle(homeButton);
-  home->onClick.Subscribe([homeHandle] {
-    if (auto* h = homeHandle.get()) h->LoadMenu();
-  });
+  OnClick(home, homeButton, &HomeButton::LoadMenu);
   Image* titleBack =
       MakeImage("TitleBackground", c, UiSprite("button_wide"), kTop, {0, -18}, {640, 140});
   titleBack->preserveAspect = false;
@@ -208,18 +183,15 @@ void BuildSequencesScene() {
   manager->_functionArea = functionArea;
   manager->_btn_GO = go;
   manager->_btn_GO_Arrow = goArrow;
-  manager->_LevelCategory = category;
-  manager->_LevelCategoryShadow = shadow;
-  manager->_LevelTitle = title;
-  manager->_LevelTitleBackground = titleBack;
+  auto* header = titleBack->gameObject().AddComponent<LevelHeader>();
+  header->_LevelCategory = category;
+  header->_LevelCategoryShadow = shadow;
+  header->_LevelTitle = title;
+  header->_LevelTitleBackground = titleBack;
+  manager->levelHeader = header;
   manager->_collectionabletext = counter;
   manager->_collectionableImage = collectable;
-  Handle<Sequences::GameManager> owner(manager);
-  for (Button* b : {go, goArrow})
-    b->onClick.Subscribe([owner] {
-      if (auto* m = owner.get()) m->GO();
-    });
-  gm->AddComponent<ProgramPreset>();
+  for (Button* b : {go, goArrow}) OnClick(b, manager, &Sequences::GameManager::GO);
   gm->AddComponent<Sequences::FailedPieceMarker>();
   AddEndLevelCanvas(c);
   AddTutorial(c);

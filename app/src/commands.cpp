@@ -29,13 +29,14 @@ void RegisterScriptCommand(CLI::App&, AppOptions&, std::function<int()>&);
 void RegisterValidateCommand(CLI::App&, AppOptions&, std::function<int()>&);
 void RegisterRunLevelCommand(CLI::App&, AppOptions&, std::function<int()>&);
 void RegisterLayoutCheckCommand(CLI::App&, AppOptions&, std::function<int()>&);
+void RegisterShowLevelCommand(CLI::App&, AppOptions&, std::function<int()>&);
 void RegisterAdSettingsCommand(CLI::App&, AppOptions&, std::function<int()>&);
 
 const std::vector<CommandRegistrar>& AllCommands() {
   static const std::vector<CommandRegistrar> commands = {
       RegisterTextCommands,     RegisterScreenshotCommands, RegisterScriptCommand,
       RegisterValidateCommand,  RegisterRunLevelCommand,    RegisterLayoutCheckCommand,
-      RegisterAdSettingsCommand};
+      RegisterShowLevelCommand, RegisterAdSettingsCommand};
   return commands;
 }
 

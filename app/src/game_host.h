@@ -9,6 +9,11 @@
 #include "engine/core/world.h"
 #include "engine/render/display.h"
 
+namespace engine {
+class DesktopDeviceInfo;
+class DeviceInfo;
+}  // namespace engine
+
 namespace app {
 
 struct HostOptions {
@@ -34,6 +39,10 @@ class GameHost {
   std::string error() const { return display_ ? display_->error() : "no display"; }
   engine::World& world() { return *world_; }
   engine::Display& display() { return *display_; }
+  // The device this game runs on: the host owns it and installs it as the game's
+  // engine::Device::current() for its lifetime (the screen follows the window, --lang sets
+  // its language, the addresses the game opened are recorded here).
+  engine::DesktopDeviceInfo& device() { return *device_; }
 
   // Opens scene `buildIndex` at once.
   void Open(int buildIndex);
@@ -46,6 +55,8 @@ class GameHost {
 
  private:
   int FrameRate() const;
+  engine::DesktopDeviceInfo* device_ = nullptr;         // owned by engine::Device while we run
+  std::unique_ptr<engine::DeviceInfo> previousDevice_;  // put back when the host goes
   std::unique_ptr<engine::World> world_;
   std::unique_ptr<engine::Display> display_;
   bool wantsDisplay_ = true;

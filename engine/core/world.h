@@ -105,6 +105,10 @@ class World {
     World& world_;
   };
   bool constructing() const { return construction_depth_ > 0; }
+  // Awake and OnEnable for a tree built in a scope of its own while an outer construction is
+  // still open, at once instead of when the outermost scope ends (a root that the outer
+  // construction's builders already read from). Does nothing for what is already awake.
+  void AwakenNow(GameObject& root) { Activate(root); }
 
   // ---- look-ups
   // Every object of every loaded scene, depth-first (persistent scene first).
