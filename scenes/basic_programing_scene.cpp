@@ -113,10 +113,12 @@ void BuildHeader(Transform* c, GameManager* game) {
   plate->raycastTarget = false;
   Text* title = MakeLabel("LevelTitle", &plate->transform(), "", 66, kCenter, {0, 4}, {120, 110},
                           TextAnchor::MiddleCenter, Color::white());
-  game->_LevelCategory = category;
-  game->_LevelCategoryShadow = categoryShadow;
-  game->_LevelTitleBackground = plate;
-  game->_LevelTitle = title;
+  auto* header = plate->gameObject().AddComponent<LevelHeader>();
+  header->_LevelCategory = category;
+  header->_LevelCategoryShadow = categoryShadow;
+  header->_LevelTitleBackground = plate;
+  header->_LevelTitle = title;
+  game->levelHeader = header;
 }
 
 void BuildPanel(Transform* c, GameManager* game) {
@@ -178,8 +180,8 @@ void BuildVictoryScreen() {
   end->_banner_vicotry = &banner->gameObject();
   end->_button_Again_vicotry = &again->gameObject();
   end->_button_Next_vicotry = &next->gameObject();
-  again->onClick.Subscribe([end] { end->TryAgain(); });
-  next->onClick.Subscribe([end] { end->NextLevel(); });
+  OnClick(again, end, [](auto& target) { target.TryAgain(); });
+  OnClick(next, end, [](auto& target) { target.NextLevel(); });
   panel->gameObject().SetActive(false);
 }
 
@@ -214,7 +216,7 @@ void BuildBasicProgramingScene() {
   Button* home = MakeButton("HomeButton", c, UiSprite("home"), kTopLeft, {40, -30}, {150, 150});
   auto* homeButton = home->gameObject().AddComponent<HomeButton>();
   homeButton->sceneToLoad = GlobalConstant::Scenes::levelSelector;
-  home->onClick.Subscribe([homeButton] { homeButton->LoadMenu(); });
+  OnClick(home, homeButton, [](auto& target) { target.LoadMenu(); });
 
   BuildHint(c);
   BuildVictoryScreen();

@@ -39,11 +39,16 @@ void BuildLevelButton(GameObject& root) {
                           {100, 100});
   lock->raycastTarget = false;
   lock->gameObject().SetActive(false);
+  Image* star =
+      MakeImage("SolvedStar", &root.transform(), UiSprite("star"), kTopRight, {18, 18}, {96, 96});
+  star->raycastTarget = false;
+  star->gameObject().SetActive(false);
   auto* level = root.AddComponent<LevelButton>();
+  level->solvedMark = &star->gameObject();
   level->_Text = number;
   level->_image = image;
   level->_bloqueo = &lock->gameObject();
-  button->onClick.Subscribe([level] { level->Click(); });
+  OnClick(button, level, [](auto& target) { target.Click(); });
 }
 
 LockedGamePopup* BuildLockedPopup(Transform* canvas) {
@@ -76,8 +81,8 @@ LockedGamePopup* BuildLockedPopup(Transform* canvas) {
                              {40, 40}, {150, 150});
   auto* popup = root->gameObject().AddComponent<LockedGamePopup>();
   popup->m_PlayButton = loading;
-  play->onClick.Subscribe([popup] { popup->ClickRewardedPlayButton(); });
-  close->onClick.Subscribe([popup] { popup->Close(); });
+  OnClick(play, popup, [](auto& target) { target.ClickRewardedPlayButton(); });
+  OnClick(close, popup, [](auto& target) { target.Close(); });
   root->gameObject().SetActive(false);
   return popup;
 }
@@ -95,7 +100,7 @@ void BuildLevelSelectorScene() {
   GameObject* canvas = MakeCanvas("Canvas");
   Transform* c = &canvas->transform();
   Image* background = MakeImage("Background", c, "", kCenter, {}, {});
-  background->preserveAspect = false;
+  background->coverAspect = true;  // never stretched, whatever the screen's shape
   background->raycastTarget = false;
   background->rectTransform().Stretch();
   Text* title = MakeLabel("Title", c, "", 84, kTop, {0, -60}, {1200, 120});
@@ -109,7 +114,7 @@ void BuildLevelSelectorScene() {
   Button* home = MakeButton("HomeButton", c, UiSprite("home"), kTopLeft, {40, -30}, {150, 150});
   auto* homeButton = home->gameObject().AddComponent<HomeButton>();
   homeButton->sceneToLoad = GlobalConstant::Scenes::map;
-  home->onClick.Subscribe([homeButton] { homeButton->LoadMenu(); });
+  OnClick(home, homeButton, [](auto& target) { target.LoadMenu(); });
 
   auto* selector = canvas->AddComponent<LevelSelectorManager>();
   selector->grid = grid;

@@ -30,7 +30,7 @@ void BuildCategoryMap(GameObject& root, int category) {
   // its own background.
   Image* background =
       MakeImage("Background", &root.transform(), UiSprite("menu_background"), kCenter, {}, {});
-  background->preserveAspect = false;
+  background->coverAspect = true;  // never stretched, whatever the screen's shape
   background->rectTransform().Stretch();
   background->raycastTarget = false;
   RectTransform* view = MakeElement("ScrollSnap", &root.transform(), kCenter, {0, -40}, {640, 760});
@@ -59,7 +59,7 @@ void BuildCategoryMap(GameObject& root, int category) {
     auto* peana = panel->gameObject().AddComponent<Peana>();
     peana->_tematica = static_cast<GlobalConstant::Peana>(stage);
     peana->progress = counter;
-    button->onClick.Subscribe([peana] { peana->Click(); });
+    OnClick(button, peana, [](auto& target) { target.Click(); });
   }
 }
 
@@ -80,7 +80,7 @@ void BuildMapScene() {
   Button* home = MakeButton("HomeButton", c, UiSprite("home"), kTopLeft, {40, -30}, {150, 150});
   auto* homeButton = home->gameObject().AddComponent<HomeButton>();
   homeButton->sceneToLoad = GlobalConstant::Scenes::menu;
-  home->onClick.Subscribe([homeButton] { homeButton->LoadMenu(); });
+  OnClick(home, homeButton, [](auto& target) { target.LoadMenu(); });
   auto* map = canvas->AddComponent<MapManager>();
   map->MainCanvas = canvas->GetComponent<Canvas>();
   map->title = title;

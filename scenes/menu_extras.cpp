@@ -1,7 +1,10 @@
 #include "scenes/menu_extras.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/render/sprite.h"
 #include "game/analytics/cross_promo_picture.h"
@@ -23,6 +26,13 @@ bool LooksLikeSvg(const std::vector<std::uint8_t>& bytes) {
          head.find("<?xml") != std::string_view::npos;
 }
 
+// A name for the picture's content: its size and a 64-bit FNV-1a hash of its bytes.
+std::string PictureKey(const std::vector<std::uint8_t>& bytes) {
+  std::uint64_t hash = 0xcbf29ce484222325ULL;
+  for (const std::uint8_t byte : bytes) hash = (hash ^ byte) * 0x100000001b3ULL;
+  return std::to_string(bytes.size()) + "-" + std::to_string(hash);
+}
+
 // The cross-promotion button: its default picture until the remote one arrives, shown only
 // while it has a link, and the link opens behind the parents' gate.
 void AddCrossPromotion(Transform* canvas) {
@@ -37,14 +47,14 @@ void AddCrossPromotion(Transform* canvas) {
   remote->gate = afterGate->AddComponent<AfterGate>();
   Handle<Image> target(image);
   remote->img = [target](const CrossPromoPicture& picture) {
-    // Rasters are cached by picture name: every picture shown gets a name of its own. The
+    // Rasters are cached by picture name: the name comes from the picture's bytes, so another
+    // picture never reuses a cached raster and the same one is not rastered twice. The
     // shipped default is SVG; a downloaded one arrives as a PNG already at its shown size.
-    static int shown = 0;
     if (Image* image = target.get())
-      image->sprite = Sprite::FromBytes("cross_promo#" + std::to_string(++shown), picture.bytes,
+      image->sprite = Sprite::FromBytes("cross_promo#" + PictureKey(picture.bytes), picture.bytes,
                                         LooksLikeSvg(picture.bytes));
   };
-  button->onClick.Subscribe([remote] { remote->PressButton(); });
+  OnClick(button, remote, [](RemoteButton& r) { r.PressButton(); });
 }
 
 }  // namespace

@@ -25,7 +25,7 @@ void BuildMenuScene() {
   GameObject* canvas = MakeCanvas("Canvas");
   Transform* c = &canvas->transform();
   Image* background = MakeImage("Background", c, UiSprite("menu_background"), kCenter, {}, {});
-  background->preserveAspect = false;
+  background->coverAspect = true;  // never stretched, whatever the screen's shape
   background->rectTransform().Stretch();
   MakeImage("Logo", c, UiSprite("logo"), kTop, {-300, -40}, {200, 200});
   MakeLabel("Title", c, "Pasito", 110, kTop, {60, -70}, {600, 140});
@@ -48,12 +48,12 @@ void BuildMenuScene() {
     MakeImage("Icon", t, UiSprite("category_" + std::to_string(category)), kTop, {0, -40},
               {250, 250})
         ->raycastTarget = false;
-    *nameLabels[category] = MakeLabel("Name", t, "", 50, kCenter, {0, -75}, {360, 90},
+    *nameLabels[category] = MakeLabel("Name", t, "", 50, kCenter, {0, -75}, {330, 90},
                                       TextAnchor::MiddleCenter, Color::white());
     *levelLabels[category] =
         MakeLabel("Level", t, "", 38, kBottom, {0, 40}, {340, 70}, TextAnchor::MiddleCenter,
                   Color::FromBytes(255, 255, 255, 230));
-    card->onClick.Subscribe([menu, category] { menu->LoadMapScene(category); });
+    OnClick(card, menu, [category](auto& target) { target.LoadMapScene(category); });
   }
   AddMenuExtras(c);
 }

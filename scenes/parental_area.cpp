@@ -97,14 +97,14 @@ void BuildGate(GameObject* gateObject, ParentalControlManager* manager) {
                      30.f - 128.f * static_cast<float>(cell / 3)};
     Button* key = LabelledButton("Key" + std::to_string(digit), gate, Sprite("key"), kCenter, at,
                                  keySize, std::to_string(digit), kSand, 60);
-    key->onClick.Subscribe([control, digit] { control->InsertNumber(digit); });
+    OnClick(key, control, [digit](auto& target) { target.InsertNumber(digit); });
   }
   Button* erase =
       MakeButton("Delete", gate, Sprite("key"), kCenter, {-170, 30 - 128 * 3}, keySize, kCoral);
   MakeImage("Icon", &erase->transform(), Sprite("delete"), kCenter, {0, 4}, {80, 80});
-  erase->onClick.Subscribe([control] { control->Erase(); });
+  OnClick(erase, control, [](auto& target) { target.Erase(); });
   Button* close = IconButton("Close", gate, UiSprite("close"), kCenter, {440, 420}, 110);
-  close->onClick.Subscribe([manager] { manager->HideParentalControl(); });
+  OnClick(close, manager, [](auto& target) { target.HideParentalControl(); });
 }
 
 void BuildPanel(GameObject* panelObject, ParentalControlManager* manager) {
@@ -137,7 +137,7 @@ void BuildPanel(GameObject* panelObject, ParentalControlManager* manager) {
         Link{"Privacy", TextKeys::PRIVACY_POLICY, &Settings::OpenPrivacy, kSand}}) {
     Button* button = LabelledButton(link.name, column, UiSprite("button_wide"), kTop, {},
                                     {600, 120}, T(link.key), link.tint);
-    button->onClick.Subscribe([settings, open = link.open] { (settings->*open)(); });
+    OnClick(button, settings, link.open);
   }
 
   // Right: follow us, then the sound switch.
@@ -153,7 +153,7 @@ void BuildPanel(GameObject* panelObject, ParentalControlManager* manager) {
                           Social{"Instagram", "social_instagram", &Settings::OpenInstagram},
                           Social{"Tiktok", "social_tiktok", &Settings::OpenTiktok}}) {
     Button* button = IconButton(s.name, panel, Sprite(s.icon), kCenter, {x, 130}, 120);
-    button->onClick.Subscribe([settings, open = s.open] { (settings->*open)(); });
+    OnClick(button, settings, s.open);
     x += 150;
   }
   Button* sound =
@@ -164,7 +164,7 @@ void BuildPanel(GameObject* panelObject, ParentalControlManager* manager) {
   soundSwitch->iconOn = Sprite("sound_on");
   soundSwitch->iconOff = Sprite("sound_off");
   soundSwitch->label = MakeLabel("State", panel, "", 40, kCenter, {380, -215}, {520, 60});
-  sound->onClick.Subscribe([soundSwitch] { soundSwitch->Toggle(); });
+  OnClick(sound, soundSwitch, [](auto& target) { target.Toggle(); });
 
   // Progress per stage, the reset of a category and the language, on a sheet of their own.
   const Handle<GameObject> progressView = BuildParentsProgressView(panel);
@@ -185,7 +185,7 @@ void BuildPanel(GameObject* panelObject, ParentalControlManager* manager) {
   });
 
   Button* close = IconButton("Close", panel, UiSprite("close"), kCenter, {690, 410}, 110);
-  close->onClick.Subscribe([manager] { manager->HideParentalControl(); });
+  OnClick(close, manager, [](auto& target) { target.HideParentalControl(); });
   // Over everything else of the panel.
   progressView->transform().SetAsLastSibling();
 }
@@ -201,11 +201,11 @@ ReviewStarsDialog* BuildReviewDialog(Transform* root) {
     Button* star = IconButton("Star" + std::to_string(i), t, UiSprite("star"), kCenter,
                               {-300.f + 150.f * static_cast<float>(i - 1), 10}, 130);
     dialog->stars.push_back(star->gameObject().GetComponent<Image>());
-    star->onClick.Subscribe([dialog, i] { dialog->GiveStars(i); });
+    OnClick(star, dialog, [i](auto& target) { target.GiveStars(i); });
   }
   Button* later = LabelledButton("NotNow", t, UiSprite("button_wide"), kCenter, {0, -150},
                                  {380, 100}, T(TextKeys::RATE_LATER), kSand, 38);
-  later->onClick.Subscribe([dialog] { dialog->Dismiss(); });
+  OnClick(later, dialog, [](auto& target) { target.Dismiss(); });
   dim->gameObject().SetActive(false);
   return dialog;
 }
@@ -221,13 +221,13 @@ RateFunctions* BuildRatePopup(Transform* root, RateAfterGate* afterGate) {
             TextAnchor::MiddleCenter, kInk, false);
   Button* yes = LabelledButton("Rate", t, UiSprite("button_wide"), kCenter, {0, -120}, {520, 120},
                                T(TextKeys::RATE_YES), kGreen);
-  yes->onClick.Subscribe([afterGate] { afterGate->AskForTheGate(); });
+  OnClick(yes, afterGate, [](auto& target) { target.AskForTheGate(); });
   Button* later = LabelledButton("Later", t, UiSprite("button_wide"), kCenter, {-230, -260},
                                  {400, 100}, T(TextKeys::RATE_LATER), kSand, 38);
-  later->onClick.Subscribe([popup] { popup->CloseRate(); });
+  OnClick(later, popup, [](auto& target) { target.CloseRate(); });
   Button* never = LabelledButton("Never", t, UiSprite("button_wide"), kCenter, {230, -260},
                                  {400, 100}, T(TextKeys::RATE_NEVER), kSand, 38);
-  never->onClick.Subscribe([popup] { popup->DontShowAgainRate(); });
+  OnClick(never, popup, [](auto& target) { target.DontShowAgainRate(); });
   dim->gameObject().SetActive(false);
   return popup;
 }
@@ -256,7 +256,7 @@ void AddParentalArea(Transform* menuCanvas) {
   Transform* root = MakeStretched("ParentalArea", menuCanvas);
   GameObject& area = root->gameObject();
   auto* manager = area.AddComponent<ParentalControlManager>();
-  parents->onClick.Subscribe([manager] { manager->ShowParentalContro(); });
+  OnClick(parents, manager, [](auto& target) { target.ShowParentalContro(); });
 
   Image* backdrop = Dimmer("Backdrop", root);
   GameObject* gate = &MakeStretched("Gate", root)->gameObject();

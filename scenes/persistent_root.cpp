@@ -110,8 +110,8 @@ void EnsurePersistentRoot() {
   }
   // Awake at once, even inside a scene's construction: the scene's builders read the texts
   // and the stored progress while they build, as if the root had been alive since the splash.
-  world.Activate(*root);
-  world.Activate(*ads);
+  world.AwakenNow(*root);
+  world.AwakenNow(*ads);
 }
 
 engine::GameObject* BuildManagers() {

@@ -2,7 +2,6 @@
 // column on the left; the function body and the main program run along the bottom, with GO
 // and its arrow at the right end. Every button and piece is at least 150 interface units
 // (about 1.2 cm on a 6-inch phone in landscape).
-#include <cstdlib>
 #include <string>
 
 #include "engine/core/game_object.h"
@@ -15,12 +14,10 @@
 #include "game/sequences/action_area.h"
 #include "game/sequences/board_art.h"
 #include "game/sequences/event_manager.h"
-#include "game/sequences/function_area.h"
 #include "game/sequences/failed_piece_marker.h"
+#include "game/sequences/function_area.h"
 #include "game/sequences/game_manager.h"
 #include "game/sequences/piece_templates.h"
-#include "game/sequences/program_placement.h"
-#include "game/sequences/program_text.h"
 #include "game/sequences/sequence_area.h"
 #include "scenes/persistent_root.h"
 #include "scenes/scene_registry.h"
@@ -44,25 +41,6 @@ constexpr float kAreaHeight = Sequences::kPieceSize + 30;
 const Color kPanel = Color::FromBytes(255, 255, 255, 200);
 const Color kAreaColour = Color::FromBytes(236, 243, 252);
 
-// Automation hook: PASITO_SEQUENCES_PROGRAM / PASITO_SEQUENCES_FUNCTION (program text) are
-// placed through the editor once the first level is loaded, for screenshots of a program.
-class ProgramPreset : public Component {
- protected:
-  void Start() override {
-    const char* main = std::getenv("PASITO_SEQUENCES_PROGRAM");
-    const char* function = std::getenv("PASITO_SEQUENCES_FUNCTION");
-    if (!main && !function) return;
-    auto parsed = Sequences::ParseProgram(main ? main : "", function ? function : "");
-    if (!parsed.ok()) {
-      log::Error("PASITO_SEQUENCES_PROGRAM: " + *parsed.error);
-      return;
-    }
-    if (auto* manager = Sequences::GameManager::current())
-      if (auto error = Sequences::PlaceProgram(*manager, parsed.program))
-        log::Error("PASITO_SEQUENCES_PROGRAM: " + *error);
-  }
-};
-
 GameObject* PaletteButton(const std::string& name, Transform* parent, Vector2 position) {
   GameObject* button = Sequences::InstantiatePiece(name, parent);
   RectTransform* rt = button->rectTransform();
@@ -82,6 +60,9 @@ GameObject* ProgramArea(const std::string& name, Transform* parent, Vector2 posi
   row->padding = {12, 12, 15, 15};
   row->childAlignment = TextAnchor::MiddleLeft;
   row->childForceExpandWidth = row->childForceExpandHeight = false;
+  // The longest program the capacity allows (8 slots with loops is about 10 piece widths)
+  // shrinks to stay whole, every count and body reachable, instead of running under GO.
+  row->scaleChildrenToFit = true;
   auto* area = o.AddComponent<Sequences::SequenceArea>();
   area->MainSequenceArea = main;
   area->_empySlice = Sequences::MakePlaceholderSlot(&o.transform());
@@ -110,7 +91,7 @@ void BuildSequencesScene() {
   Image* background =
       MakeImage("Background", &backCanvas->transform(),
                 "sprites/stages/" + stageName + "_background.svg", kCenter, {}, {1920, 1080});
-  background->preserveAspect = false;
+  background->coverAspect = true;  // never stretched, whatever the screen's shape
   background->raycastTarget = false;
   background->rectTransform().Stretch();
 
@@ -118,10 +99,7 @@ void BuildSequencesScene() {
   auto* home = MakeButton("Home", c, UiSprite("home"), kTopLeft, {20, -16}, {150, 150});
   auto* homeButton = home->gameObject().AddComponent<HomeButton>();
   homeButton->sceneToLoad = GlobalConstant::Scenes::levelSelector;
-  Handle<HomeButton> homeHandle(homeButton);
-  home->onClick.Subscribe([homeHandle] {
-    if (auto* h = homeHandle.get()) h->LoadMenu();
-  });
+  OnClick(home, homeButton, &HomeButton::LoadMenu);
   Image* titleBack =
       MakeImage("TitleBackground", c, UiSprite("button_wide"), kTop, {0, -18}, {640, 140});
   titleBack->preserveAspect = false;
@@ -175,10 +153,18 @@ void BuildSequencesScene() {
       ->raycastTarget = false;
   GameObject* functionArea =
       ProgramArea("FunctionBody", functionPanel, {160, 0}, areaWidth - 140, false);
+  functionArea->rectTransform()->anchorMax.x = 1;
+  functionArea->rectTransform()->sizeDelta.x = (areaWidth - 140) - (areaWidth + 230);
   actionArea->FunctionArea = &functionPanel->gameObject();
 
   // The main program and GO.
   GameObject* mainArea = ProgramArea("MainArea", c, {kAreaLeft, 16}, areaWidth + 30, true);
+  // Wider screens give the rows their extra width (the panel ends where GO begins).
+  for (RectTransform* row : {functionPanel, mainArea->rectTransform()}) {
+    const float width = row->sizeDelta.x;
+    row->anchorMax.x = 1;
+    row->sizeDelta.x = width - 1920;
+  }
   Button* go =
       MakeButton("GO", c, Sequences::SequencesSprite("go"), kBottomRight, {-16, 8}, {200, 200});
   Button* goArrow = MakeButton("GOArrow", c, Sequences::SequencesSprite("go_arrow"), kBottomRight,
@@ -197,18 +183,15 @@ void BuildSequencesScene() {
   manager->_functionArea = functionArea;
   manager->_btn_GO = go;
   manager->_btn_GO_Arrow = goArrow;
-  manager->_LevelCategory = category;
-  manager->_LevelCategoryShadow = shadow;
-  manager->_LevelTitle = title;
-  manager->_LevelTitleBackground = titleBack;
+  auto* header = titleBack->gameObject().AddComponent<LevelHeader>();
+  header->_LevelCategory = category;
+  header->_LevelCategoryShadow = shadow;
+  header->_LevelTitle = title;
+  header->_LevelTitleBackground = titleBack;
+  manager->levelHeader = header;
   manager->_collectionabletext = counter;
   manager->_collectionableImage = collectable;
-  Handle<Sequences::GameManager> owner(manager);
-  for (Button* b : {go, goArrow})
-    b->onClick.Subscribe([owner] {
-      if (auto* m = owner.get()) m->GO();
-    });
-  gm->AddComponent<ProgramPreset>();
+  for (Button* b : {go, goArrow}) OnClick(b, manager, &Sequences::GameManager::GO);
   gm->AddComponent<Sequences::FailedPieceMarker>();
   AddEndLevelCanvas(c);
   AddTutorial(c);

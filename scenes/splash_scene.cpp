@@ -23,7 +23,7 @@ void BuildSplashScene() {
   Transform* c = &canvas->transform();
   Image* background =
       MakeImage("Background", c, UiSprite("splash_background"), kCenter, {}, {1920, 1080});
-  background->preserveAspect = false;
+  background->coverAspect = true;  // never stretched, whatever the screen's shape
   background->rectTransform().Stretch();
   MakeImage("Logo", c, UiSprite("logo"), kCenter, {0, 90}, {420, 420});
   MakeLabel("Title", c, "Pasito", 120, kCenter, {0, -220}, {900, 160});

@@ -4,6 +4,7 @@
 #include "engine/render/ui/canvas.h"
 #include "engine/render/ui/canvas_scaler.h"
 #include "engine/render/ui/graphic_raycaster.h"
+#include "game/core/ui/match_width.h"
 
 namespace scenes {
 
@@ -15,6 +16,11 @@ GameObject* MakeCamera(Color background, float orthographicSize) {
   auto* camera = o->AddComponent<Camera>();
   camera->backgroundColor = background;
   camera->orthographicSize = orthographicSize;
+  // The world the 1920x1080 reference canvas covers stays in view on every screen shape, as
+  // the canvases do (Expand): world pieces and interface pieces keep their places together.
+  auto* fit = o->AddComponent<MatchWidth>();
+  fit->sceneHeight = 2 * orthographicSize;
+  fit->sceneWidth = fit->sceneHeight * 16.f / 9.f;
   return o;
 }
 
@@ -24,7 +30,7 @@ GameObject* MakeCanvas(const std::string& name, int sortingOrder) {
   canvas->sortingOrder = sortingOrder;
   auto* scaler = o->AddComponent<CanvasScaler>();
   scaler->referenceResolution = {1920, 1080};
-  scaler->matchWidthOrHeight = 0.5f;
+  scaler->screenMatchMode = CanvasScaler::ScreenMatchMode::Expand;
   o->AddComponent<GraphicRaycaster>();
   return o;
 }

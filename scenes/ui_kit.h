@@ -1,9 +1,12 @@
 #pragma once
 // Small builders for the interface elements the scenes are made of. Positions and sizes are
 // interface units of a 1920x1080 reference canvas.
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "engine/core/game_object.h"
+#include "engine/core/handle.h"
 #include "engine/core/math.h"
 #include "engine/render/ui/button.h"
 #include "engine/render/ui/image.h"
@@ -22,10 +25,11 @@ inline constexpr engine::Vector2 kBottomRight{1.f, 0.f};
 
 inline constexpr engine::Color kInk = engine::Color::FromBytes(52, 58, 94);
 
-// The main camera, tagged "MainCamera", with a background colour.
+// The main camera, tagged "MainCamera", with a background colour; `orthographicSize` is what
+// a 16:9 screen shows, and other shapes see at least that box.
 engine::GameObject* MakeCamera(engine::Color background, float orthographicSize = 5.f);
-// A screen canvas (1920x1080 reference, matching width and height halfway) that takes pointer
-// hits.
+// A screen canvas (1920x1080 reference, kept whole inside every screen shape) that takes
+// pointer hits.
 engine::GameObject* MakeCanvas(const std::string& name, int sortingOrder = 0);
 
 // An interface element anchored at `anchor` (pivot there too unless given).
@@ -52,5 +56,15 @@ engine::Button* MakeButton(const std::string& name, engine::Transform* parent,
 
 // Path of a sprite under content/sprites/ui/.
 std::string UiSprite(const std::string& name);
+
+// Calls `action(*target)` (a member function or a callable) when `button` is clicked. The
+// button holds only a handle to the target: a click after the target is gone does nothing,
+// whichever of the two a scene change destroys first.
+template <typename T, typename Action>
+void OnClick(engine::Button* button, T* target, Action action) {
+  button->onClick.Subscribe([handle = engine::Handle<T>(target), action = std::move(action)] {
+    if (T* t = handle.get()) std::invoke(action, *t);
+  });
+}
 
 }  // namespace scenes

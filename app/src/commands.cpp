@@ -16,6 +16,7 @@ int RunGame(const AppOptions& options) {
   GameHost host(options, window);
   if (!host.ok()) {
     std::cerr << "pasito: cannot open the game window: " << host.error() << "\n";
+    std::cerr << "pasito: the commands that need no display still work (pasito --help).\n";
     return 1;
   }
   host.Open(0);
@@ -27,12 +28,15 @@ void RegisterScreenshotCommands(CLI::App&, AppOptions&, std::function<int()>&);
 void RegisterScriptCommand(CLI::App&, AppOptions&, std::function<int()>&);
 void RegisterValidateCommand(CLI::App&, AppOptions&, std::function<int()>&);
 void RegisterRunLevelCommand(CLI::App&, AppOptions&, std::function<int()>&);
+void RegisterLayoutCheckCommand(CLI::App&, AppOptions&, std::function<int()>&);
+void RegisterShowLevelCommand(CLI::App&, AppOptions&, std::function<int()>&);
 void RegisterAdSettingsCommand(CLI::App&, AppOptions&, std::function<int()>&);
 
 const std::vector<CommandRegistrar>& AllCommands() {
   static const std::vector<CommandRegistrar> commands = {
-      RegisterTextCommands,    RegisterScreenshotCommands, RegisterScriptCommand,
-      RegisterValidateCommand, RegisterRunLevelCommand,    RegisterAdSettingsCommand};
+      RegisterTextCommands,     RegisterScreenshotCommands, RegisterScriptCommand,
+      RegisterValidateCommand,  RegisterRunLevelCommand,    RegisterLayoutCheckCommand,
+      RegisterShowLevelCommand, RegisterAdSettingsCommand};
   return commands;
 }
 

@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "app/src/startup.h"
+#include "engine/core/frame_pacer.h"
 #include "engine/core/log.h"
 #include "engine/device/desktop_device_info.h"
 #include "engine/device/device.h"
@@ -39,12 +40,15 @@ GameHost::GameHost(const AppOptions& options, HostOptions host) {
     setenv("SDL_AUDIODRIVER", "dummy", 0);
     scenes::PlayNoSound();
   }
+  auto device = std::make_unique<engine::DesktopDeviceInfo>();
+  device_ = device.get();
+  previousDevice_ = engine::Device::Replace(std::move(device));
   AppOptions own = options;
   if (own.dataDir.empty() && !host.playerStore) {
     temporaryStore_ = MakeTemporaryStoreFolder();
     own.dataDir = temporaryStore_.string();
   }
-  ApplyOptions(own);
+  ApplyOptions(own, *device_);
   world_ = std::make_unique<engine::World>();
   wantsDisplay_ = host.display;
   if (host.display) {
@@ -56,15 +60,15 @@ GameHost::GameHost(const AppOptions& options, HostOptions host) {
     display_ = std::make_unique<engine::Display>(display);
     if (display_->ok()) {
       const engine::Vector2 size = display_->size();
-      if (auto* desktop = dynamic_cast<engine::DesktopDeviceInfo*>(&engine::Device::current()))
-        desktop->SetScreen(static_cast<int>(size.x), static_cast<int>(size.y), 96);
+      device_->SetScreen(static_cast<int>(size.x), static_cast<int>(size.y), 96);
+      // What the splash reads as the target frame rate; 60 where the screen says nothing.
+      const int hz = display_->refreshRate();
+      device_->SetRefreshRate(hz > 0 ? hz : 60);
       // A window sent to the background and brought back is the phone's pause and resume.
       display_->onBackground.Subscribe(
           [world = world_.get()](bool background) { world->SetApplicationPause(background); });
-      display_->onResize.Subscribe([](int w, int h) {
-        if (auto* desktop = dynamic_cast<engine::DesktopDeviceInfo*>(&engine::Device::current()))
-          desktop->SetScreen(w, h, 96);
-      });
+      display_->onResize.Subscribe(
+          [device = device_](int w, int h) { device->SetScreen(w, h, 96); });
     }
   } else {
     world_->System<engine::RenderSystem>().SetScreenSize(
@@ -74,29 +78,45 @@ GameHost::GameHost(const AppOptions& options, HostOptions host) {
 }
 
 GameHost::~GameHost() {
-  world_.reset();  // objects go before the display they draw on
+  world_.reset();  // objects go before the display they draw on and the device they ask
   display_.reset();
   if (!temporaryStore_.empty()) {
     engine::PlayerPrefs::Replace(nullptr);  // closes the store's file before it goes
     std::error_code ignored;
     std::filesystem::remove_all(temporaryStore_, ignored);
   }
+  engine::Device::Replace(std::move(previousDevice_));
 }
 
 void GameHost::Open(int buildIndex) {
   world_->LoadSceneNow(buildIndex);
 }
 
+int GameHost::FrameRate() const {
+  const engine::DeviceInfo& device = engine::Device::current();
+  const int screen = display_ ? display_->refreshRate() : 0;
+  const int target = device.TargetFrameRate();
+  if (target > 0) return screen > 0 ? std::min(target, screen) : target;
+  return screen > 0 ? screen : 60;
+}
+
 int GameHost::RunWindowLoop() {
-  Uint64 last = SDL_GetPerformanceCounter();
   const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
+  const auto seconds = [frequency] {
+    return static_cast<double>(SDL_GetPerformanceCounter()) / frequency;
+  };
+  engine::FramePacer pacer(FrameRate());
+  double last = seconds();
   while (!display_->quitRequested()) {
-    const Uint64 now = SDL_GetPerformanceCounter();
+    const double now = seconds();
     // A long stall (a dragged window) counts as a third of a second at most.
-    const float dt =
-        static_cast<float>(std::min(1.0 / 3, static_cast<double>(now - last) / frequency));
+    const float dt = static_cast<float>(std::min(1.0 / 3, now - last));
     last = now;
     world_->Step(dt);
+    // The target rate is set by the splash once the game runs.
+    pacer.SetRate(FrameRate());
+    const double wait = pacer.WaitAfterFrame(seconds());
+    if (wait > 0) SDL_Delay(static_cast<Uint32>(wait * 1000));
   }
   return 0;
 }

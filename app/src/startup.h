@@ -3,8 +3,13 @@
 // language, the content root.
 #include "app/src/app_options.h"
 
+namespace engine {
+class DesktopDeviceInfo;
+}
+
 namespace app {
 
-void ApplyOptions(const AppOptions& options);
+// `device` is the one the game runs on (GameHost owns it).
+void ApplyOptions(const AppOptions& options, engine::DesktopDeviceInfo& device);
 
 }  // namespace app

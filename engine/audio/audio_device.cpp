@@ -6,6 +6,10 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
 
 #include "engine/core/log.h"
 
@@ -27,8 +31,33 @@ AudioDevice& AudioDevice::Get() {
   return device;
 }
 
+namespace {
+// Whether anything could play sound: a sound server's socket or an ALSA card. Without one,
+// trying the real drivers only fills the log with the sound library's own complaints.
+bool SoundOutputPossible() {
+  if (const char* chosen = std::getenv("SDL_AUDIODRIVER"); chosen && *chosen) return true;
+  if (const char* server = std::getenv("PULSE_SERVER"); server && *server) return true;
+  if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && *runtime) {
+    const std::filesystem::path dir(runtime);
+    std::error_code ec;
+    if (std::filesystem::exists(dir / "pulse" / "native", ec) ||
+        std::filesystem::exists(dir / "pipewire-0", ec))
+      return true;
+  }
+  std::ifstream cards("/proc/asound/cards");
+  std::string line;
+  return cards && std::getline(cards, line) && line.find("no soundcards") == std::string::npos;
+}
+}  // namespace
+
 AudioDevice::AudioDevice() {
   if (staySilent) return;
+  if (!SoundOutputPossible()) {
+    log::Warning("No sound card or sound server found; the game plays silently");
+    SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    TryOpen(/*quiet=*/true);
+    return;
+  }
   if (TryOpen()) return;
   log::Warningf("Audio output unavailable ({}); sound stays silent", SDL_GetError());
   // A machine without a sound card can still decode and time sounds through the dummy
@@ -37,7 +66,7 @@ AudioDevice::AudioDevice() {
   TryOpen();
 }
 
-bool AudioDevice::TryOpen() {
+bool AudioDevice::TryOpen(bool quiet) {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) < 0) return false;
   if (Mix_OpenAudio(kPreferredRate, MIX_DEFAULT_FORMAT, 2, 1024) < 0) {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
@@ -49,7 +78,7 @@ bool AudioDevice::TryOpen() {
   allocated_ = Mix_AllocateChannels(kInitialChannels);
   free_.assign(static_cast<std::size_t>(allocated_), 1);
   open_ = true;
-  log::Infof("Audio open: driver {}, {} Hz, {} channels", driver_, rate_, channels_);
+  if (!quiet) log::Infof("Audio open: driver {}, {} Hz, {} channels", driver_, rate_, channels_);
   return true;
 }
 

@@ -46,7 +46,7 @@ class AudioDevice {
  private:
   AudioDevice();
   ~AudioDevice();
-  bool TryOpen();
+  bool TryOpen(bool quiet = false);
 
   bool open_ = false;
   std::string driver_;

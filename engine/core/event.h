@@ -107,6 +107,27 @@ class ScopedConnection {
   std::function<void()> disconnect_;
 };
 
+// The subscribe-only side of an Event: what an owner hands to listeners, so that they can
+// add and remove handlers but not raise. Empty (false) when there is no event to listen to.
+template <typename... Args>
+class Sink {
+ public:
+  Sink() = default;
+  Sink(Event<Args...>& event) : event_(&event) {}  // NOLINT(google-explicit-constructor)
+  explicit operator bool() const { return event_ != nullptr; }
+
+  // Subscribes; the connection removes exactly this handler when it goes. An empty sink
+  // subscribes nothing and gives an unconnected connection.
+  template <typename F>
+  ScopedConnection Connect(F&& handler) const {
+    if (!event_) return {};
+    return ScopedConnection::Connect(*event_, std::forward<F>(handler));
+  }
+
+ private:
+  Event<Args...>* event_ = nullptr;
+};
+
 // A bag of scoped connections, for components that subscribe several handlers on enable
 // and drop exactly those on disable.
 class Connections {
@@ -114,6 +135,13 @@ class Connections {
   template <typename... Args, typename F>
   void Add(Event<Args...>& event, F&& handler) {
     list_.push_back(ScopedConnection::Connect(event, std::forward<F>(handler)));
+  }
+  // Returns false, subscribing nothing, when the sink is empty.
+  template <typename... Args, typename F>
+  bool Add(const Sink<Args...>& sink, F&& handler) {
+    if (!sink) return false;
+    list_.push_back(sink.Connect(std::forward<F>(handler)));
+    return true;
   }
   void Clear() { list_.clear(); }
   std::size_t size() const { return list_.size(); }

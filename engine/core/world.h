@@ -77,6 +77,11 @@ class World {
   std::shared_ptr<AsyncOperation> LoadSceneAsync(std::string_view name);
   // Build index of a registered scene name, -1 when unknown.
   int SceneIndex(std::string_view name) const;
+  // A switch is asked for and happens at the end of this frame (or a background load is
+  // allowed to activate).
+  bool sceneLoadPending() const {
+    return pending_scene_.has_value() || (pending_async_ && pending_async_->allowSceneActivation);
+  }
   Scene& activeScene() { return *active_scene_; }
   Scene& persistentScene() { return *persistent_scene_; }
   void DontDestroyOnLoad(GameObject* object);
@@ -100,6 +105,10 @@ class World {
     World& world_;
   };
   bool constructing() const { return construction_depth_ > 0; }
+  // Awake and OnEnable for a tree built in a scope of its own while an outer construction is
+  // still open, at once instead of when the outermost scope ends (a root that the outer
+  // construction's builders already read from). Does nothing for what is already awake.
+  void AwakenNow(GameObject& root) { Activate(root); }
 
   // ---- look-ups
   // Every object of every loaded scene, depth-first (persistent scene first).

@@ -14,6 +14,7 @@ enum class RawKind { Down, Move, Up };
 struct RawPointerEvent {
   RawKind kind;
   Vector2 position;
+  std::int64_t framesDrawnBefore;  // frames drawn when the event was fed
 };
 
 // Objects from `deepest` up to the root, deepest first.
@@ -38,6 +39,20 @@ struct InputSystem::Impl {
   std::vector<RawPointerEvent> queue;
   Vector2 rawPosition;
   bool rawPressed = false;
+
+  // Frames drawn so far, and how many had been drawn when the last scene was unloaded: an
+  // event fed before the next frame was drawn was aimed at the screen that went away.
+  std::int64_t framesDrawn = 0;
+  std::int64_t framesDrawnAtSceneUnload = -1;
+  // A dropped press: its moves and its release are dropped too.
+  bool swallowing = false;
+  // Real time until which a press still belongs to the burst of taps whose first tap left
+  // the screen (each dropped press of the burst extends it).
+  double burstUntil = -1;
+  // The burst's click asked for a scene load: the interval runs again from the moment the new
+  // screen first shows (a slow build must not eat the interval, its taps only read later).
+  bool burstLeftScreen = false;
+  bool burstAwaitsNewScreen = false;
 
   // Dispatched state.
   PointerEventData data;
@@ -149,9 +164,61 @@ struct InputSystem::Impl {
                                  [&](IPointerDownHandler& x) { x.OnPointerDown(data); });
   }
 
-  void Up(Vector2 screen) {
+  // Ends the running gesture without delivering anything more (its screen is going away).
+  void Abandon() {
+    if (pressed) swallowing = rawPressed;
+    pressed = false;
+    dragging = false;
+    eligibleForClick = false;
+    pressTarget.reset();
+    upTarget.reset();
+    clickTarget.reset();
+    dragTarget.reset();
+    data.dragging = false;
+    data.pointerPress.reset();
+    data.pointerDrag.reset();
+    hoverChain.clear();
+  }
+
+  bool Stale(const RawPointerEvent& e, const World& world) const {
+    return e.framesDrawnBefore <= framesDrawnAtSceneUnload || world.sceneLoadPending() ||
+           world.clock().unscaledTime < burstUntil;
+  }
+
+  void Dispatch(const RawPointerEvent& e, const World& world) {
+    const double now = world.clock().unscaledTime;
+    if (e.kind == RawKind::Down && !swallowing && Stale(e, world)) {
+      if (pressed) Up(data.position);
+      swallowing = true;
+      if (now < burstUntil) burstUntil = now + owner->multiTapSeconds;
+    }
+    if (swallowing) {
+      if (e.kind == RawKind::Up) swallowing = false;
+      return;
+    }
+    switch (e.kind) {
+      case RawKind::Down:
+        Down(e.position);
+        break;
+      case RawKind::Move:
+        Move(e.position);
+        break;
+      case RawKind::Up: {
+        const bool clicked = Up(e.position, world.sceneLoadPending());
+        // The click left the screen: the taps right behind it are the rest of a double tap.
+        if (clicked && world.sceneLoadPending()) {
+          burstUntil = now + owner->multiTapSeconds;
+          burstLeftScreen = true;
+        }
+        break;
+      }
+    }
+  }
+
+  // True when a click was delivered.
+  bool Up(Vector2 screen, bool leaving = false) {
     if (!(screen == data.position)) Move(screen);
-    if (!pressed) return;
+    if (!pressed) return false;
     SetPosition(screen);
     data.delta = {};
     // What lies under the pointer is decided once, before any release handler runs: a
@@ -161,7 +228,10 @@ struct InputSystem::Impl {
     Handle<GameObject> releaseClick = pointer::FindHandlerUpward<IPointerClickHandler>(hit.get());
 
     Deliver<IPointerUpHandler>(upTarget.get(), [&](IPointerUpHandler& x) { x.OnPointerUp(data); });
-    if (eligibleForClick && !dragging && clickTarget && releaseClick.get() == clickTarget.get())
+    // While the screen is being left no button acts again.
+    const bool click = !leaving && eligibleForClick && !dragging && clickTarget &&
+                       releaseClick.get() == clickTarget.get();
+    if (click)
       Deliver<IPointerClickHandler>(clickTarget.get(),
                                     [&](IPointerClickHandler& x) { x.OnPointerClick(data); });
     if (dragging && dragTarget) {
@@ -182,6 +252,7 @@ struct InputSystem::Impl {
     data.pointerDrag.reset();
     // Release handlers often change what takes hits (a dropped piece does again).
     UpdateHover(TopHit(screen));
+    return click;
   }
 };
 
@@ -227,16 +298,16 @@ Vector2 InputSystem::WorldToScreen(Vector3 w) const {
 }
 
 void InputSystem::PointerDown(Vector2 s) {
-  impl_->queue.push_back({RawKind::Down, s});
+  impl_->queue.push_back({RawKind::Down, s, impl_->framesDrawn});
   impl_->rawPosition = s;
   impl_->rawPressed = true;
 }
 void InputSystem::PointerMove(Vector2 s) {
-  impl_->queue.push_back({RawKind::Move, s});
+  impl_->queue.push_back({RawKind::Move, s, impl_->framesDrawn});
   impl_->rawPosition = s;
 }
 void InputSystem::PointerUp(Vector2 s) {
-  impl_->queue.push_back({RawKind::Up, s});
+  impl_->queue.push_back({RawKind::Up, s, impl_->framesDrawn});
   impl_->rawPosition = s;
   impl_->rawPressed = false;
 }
@@ -268,23 +339,26 @@ bool InputSystem::dragging() const {
   return impl_->dragging;
 }
 
-void InputSystem::Input(World&) {
+void InputSystem::Input(World& world) {
   // Events fed by handlers during this dispatch wait for the next frame.
   std::vector<RawPointerEvent> batch;
   batch.swap(impl_->queue);
-  for (const RawPointerEvent& e : batch) {
-    switch (e.kind) {
-      case RawKind::Down:
-        impl_->Down(e.position);
-        break;
-      case RawKind::Move:
-        impl_->Move(e.position);
-        break;
-      case RawKind::Up:
-        impl_->Up(e.position);
-        break;
-    }
+  for (const RawPointerEvent& e : batch) impl_->Dispatch(e, world);
+}
+
+void InputSystem::Render(World& world) {
+  ++impl_->framesDrawn;
+  if (impl_->burstAwaitsNewScreen && impl_->framesDrawn > impl_->framesDrawnAtSceneUnload) {
+    impl_->burstAwaitsNewScreen = false;
+    impl_->burstUntil = std::max(impl_->burstUntil, world.clock().unscaledTime + multiTapSeconds);
   }
+}
+
+void InputSystem::BeforeSceneUnload(World&) {
+  impl_->burstAwaitsNewScreen = impl_->burstLeftScreen;
+  impl_->burstLeftScreen = false;
+  impl_->Abandon();
+  impl_->framesDrawnAtSceneUnload = impl_->framesDrawn;
 }
 
 }  // namespace engine

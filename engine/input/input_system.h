@@ -4,6 +4,11 @@
 // the events of the pointer interfaces (engine/core/pointer.h) in the Input step of the frame.
 // Raycasters registered by the interface and physics modules say what lies under the pointer.
 // The dispatch rules (who receives what, and in which order) are in docs/input.md.
+//
+// A press belongs to the screen the child saw when pressing: presses fed before a new scene
+// has drawn its first frame, while a scene load is pending, or within a double tap's interval
+// of the click that left the screen, are dropped together with the rest of their gesture; a
+// gesture running when a scene is unloaded ends silently.
 #include <functional>
 #include <memory>
 #include <vector>
@@ -55,8 +60,13 @@ class InputSystem : public FrameSystem {
 
   // Pixels the pointer must travel after a press before a drag starts.
   float dragThreshold = 10.f;
+  // Real seconds after a click that left the screen within which a further press is the rest
+  // of a double or triple tap and is dropped (each dropped press starts the wait again).
+  float multiTapSeconds = 0.3f;
 
   void Input(World& world) override;
+  void Render(World& world) override;
+  void BeforeSceneUnload(World& world) override;
 
  private:
   struct Impl;

@@ -2,12 +2,35 @@
 
 #include <SDL2/SDL_image.h>
 
+#include <cstdlib>
+#include <string_view>
+
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/input/input_system.h"
 #include "engine/render/render_system.h"
 
 namespace engine {
+
+namespace {
+// SDL falls back to drivers that draw nowhere (offscreen, dummy) when no window system is
+// there; a window asked for then would run invisibly. Asked for by name (SDL_VIDEODRIVER),
+// they are what the caller wants.
+bool HasDisplayServer() {
+  if (const char* chosen = std::getenv("SDL_VIDEODRIVER"); chosen && *chosen) return true;
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!driver) return false;
+  const std::string_view name(driver);
+  return name != "offscreen" && name != "dummy";
+}
+
+std::string NoDisplayMessage() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  return std::string("No display found (video driver: ") + (driver ? driver : "none") +
+         "). Start the game from a desktop session, or set DISPLAY (X11) or WAYLAND_DISPLAY "
+         "to a running display server, e.g. `Xvfb :1 & DISPLAY=:1 pasito`.";
+}
+}  // namespace
 
 Display::Display(DisplayOptions options) : options_(std::move(options)) {
   if (options_.headless)
@@ -17,10 +40,16 @@ Display::Display(DisplayOptions options) : options_(std::move(options)) {
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     error_ = std::string("Cannot start SDL video: ") + SDL_GetError();
+    if (!options_.headless) error_ = NoDisplayMessage() + " " + error_;
     log::Error(error_);
     return;
   }
   video_started_ = true;
+  if (!options_.headless && !HasDisplayServer()) {
+    error_ = NoDisplayMessage();
+    log::Error(error_);
+    return;
+  }
   if (options_.headless) {
     // Headless frames are drawn by the software renderer into a plain surface: the same
     // drawing code as a window, without a window system (the offscreen driver would load EGL
@@ -175,6 +204,16 @@ void Display::FeedPointer(const SDL_Event& e) {
     default:
       break;
   }
+}
+
+int Display::refreshRate() const {
+  if (!window_) return 0;
+  SDL_DisplayMode mode;
+  if (SDL_GetWindowDisplayMode(window_, &mode) == 0 && mode.refresh_rate > 0)
+    return mode.refresh_rate;
+  const int index = SDL_GetWindowDisplayIndex(window_);
+  if (index >= 0 && SDL_GetCurrentDisplayMode(index, &mode) == 0) return mode.refresh_rate;
+  return 0;
 }
 
 void Display::SetBackground(bool background) {

@@ -39,6 +39,9 @@ class Display {
 
   // Drawable size in pixels (renderer output; equals the window size without high-dpi).
   Vector2 size() const;
+  // The refresh rate of the screen the window is on, in Hz; 0 when it cannot be known (a
+  // headless target, a virtual display that reports none).
+  int refreshRate() const;
   bool fullscreen() const { return fullscreen_; }
   void SetFullscreen(bool on);
   void SetTitle(const std::string& title);

@@ -18,12 +18,11 @@
 #include "game/basic_coding/level_file.h"
 #include "game/basic_coding/shuffle.h"
 #include "game/basic_coding/socket.h"
-#include "game/basic_coding/text_case.h"
 #include "game/basic_coding/track.h"
 #include "game/core/audio/audio_manager.h"
 #include "game/core/data_manager.h"
 #include "game/core/global_constant.h"
-#include "game/core/level_catalog.h"
+#include "game/core/level_cursor.h"
 
 namespace BasicCoding {
 
@@ -36,11 +35,6 @@ namespace {
 
 void ShowBanner() {
   if (auto* ads = Vantora::AdsManager::Instance()) ads->ShowBanner(false);
-}
-
-int CurrentCategory() {
-  DataManager* data = DataManager::current();
-  return data ? data->GetCurrentCategory() : 0;
 }
 
 }  // namespace
@@ -62,7 +56,7 @@ void GameManager::OnDisable() {
 }
 
 void GameManager::Start() {
-  const int category = CurrentCategory();
+  const int category = LevelCursor::Current().category();
   if (category == static_cast<int>(GlobalConstant::Category::PBasic)) {
     engine::log::Info("Show banner! " + std::to_string(category));
     ShowBanner();
@@ -71,22 +65,17 @@ void GameManager::Start() {
 }
 
 void GameManager::BuildLevel() {
-  DataManager* data = DataManager::current();
-  if (!data) {
+  if (!DataManager::current()) {
     engine::log::Error("BasicCoding: no DataManager; the level cannot be chosen");
     return;
   }
-  const int category = data->GetCurrentCategory();
-  const int stage = data->GetCurrentTematica();
-  const int level = data->GetCurrentLevel();
-  const std::vector<std::string> files = LevelCatalog::LevelFiles(category, stage);
-  if (level < 0 || level >= static_cast<int>(files.size())) {
-    engine::log::Error("BasicCoding: level " + std::to_string(level) + " of " +
-                       LevelCatalog::StageFolder(category, stage) + " does not exist (" +
-                       std::to_string(files.size()) + " levels)");
+  const LevelCursor cursor = LevelCursor::Current();
+  const LevelChoice choice = cursor.File();
+  if (!choice.ok()) {
+    engine::log::Error("BasicCoding: " + *choice.error);
     return;
   }
-  const LevelReadResult read = ReadLevelFile(files[static_cast<std::size_t>(level)]);
+  const LevelReadResult read = ReadLevelFile(choice.file);
   if (!read.ok()) {
     engine::log::Error(*read.error);
     return;
@@ -101,7 +90,9 @@ void GameManager::BuildLevel() {
     level_ = copy;
     for (const auto& child : copy->children()) TakeLevelChild(*child);
   }
-  LabelScreen();
+  // The header always names this game's own category, whatever the store says.
+  if (LevelHeader* header = levelHeader.get())
+    header->Show(static_cast<int>(GlobalConstant::Category::PBasic), cursor.level());
   if (EventManager* hub = EventManager::current()) RaiseUnguarded("LoadLevel", hub->LoadLevel);
 }
 
@@ -148,20 +139,6 @@ void GameManager::BuildSockets(GameObject& tracks) {
     buttonObject->SetName("Button" + piece->gameObject().name());
     button->Init(piece);
   }
-}
-
-void GameManager::LabelScreen() {
-  DataManager* data = DataManager::current();
-  const std::string category = UpperCase(data ? data->Text(GlobalConstant::PROGRAMACIONBASICATXT)
-                                              : std::string(GlobalConstant::PROGRAMACIONBASICATXT));
-  if (engine::Text* label = _LevelCategory.get()) label->SetText(category);
-  if (engine::Text* shadow = _LevelCategoryShadow.get()) shadow->SetText(category);
-  if (engine::Image* plate = _LevelTitleBackground.get()) {
-    const auto c = GlobalConstant::ProgramacionBasicaColor;
-    plate->color = engine::Color::FromBytes(c.r, c.g, c.b, c.a);
-  }
-  if (engine::Text* title = _LevelTitle.get())
-    title->SetText(std::to_string((data ? data->GetCurrentLevel() : 0) + 1));
 }
 
 std::vector<Track*>& GameManager::ShuffleListOrder(std::vector<Track*>& list) {
@@ -246,14 +223,10 @@ void GameManager::RunSequence() {
 }
 
 void GameManager::NextLevel() {
-  DataManager* data = DataManager::current();
   engine::World& world = engine::World::Current();
-  if (!data) return;
-  const int level = data->GetCurrentLevel();
-  const int count =
-      LevelCatalog::LevelCount(data->GetCurrentCategory(), data->GetCurrentTematica());
-  if (level + 1 < count) {
-    data->SetNextLevel();
+  if (!DataManager::current()) return;
+  LevelCursor cursor = LevelCursor::Current();
+  if (cursor.Advance()) {
     world.LoadScene(world.activeScene().buildIndex());
     return;
   }

@@ -20,6 +20,7 @@
 #include "engine/tween/tween_handle.h"
 #include "game/basic_coding/i_goal.h"
 #include "game/basic_coding/i_start.h"
+#include "game/core/ui/level_header.h"
 
 namespace BasicCoding {
 
@@ -40,10 +41,7 @@ class GameManager : public engine::Component {
   engine::Handle<engine::Transform> _slicesActionPanel;
   engine::Handle<engine::SpriteRenderer> backGround;
   std::string _GO_Socket;  // socket template (carries Socket and its marker sprite)
-  engine::Handle<engine::Text> _LevelCategory;
-  engine::Handle<engine::Text> _LevelCategoryShadow;
-  engine::Handle<engine::Image> _LevelTitleBackground;
-  engine::Handle<engine::Text> _LevelTitle;
+  engine::Handle<LevelHeader> levelHeader;
   // In path order: index = _socketID.
   std::vector<engine::Handle<Socket>> _sockets;
 
@@ -74,7 +72,6 @@ class GameManager : public engine::Component {
   void BuildLevel();
   void TakeLevelChild(engine::GameObject& child);
   void BuildSockets(engine::GameObject& tracks);
-  void LabelScreen();
   void RunSequence();
 
   engine::Handle<engine::GameObject> level_;

@@ -12,7 +12,7 @@
 #include "engine/resources/resources.h"
 #include "game/basic_coding/path_check.h"
 #include "game/core/json_fields.h"
-#include "game/core/level_catalog.h"
+#include "game/core/level_cursor.h"
 
 namespace BasicCoding {
 
@@ -170,24 +170,11 @@ LevelData ReadLevelObject(const json& root) {
 
 LevelReadResult ParseLevel(std::string_view text, std::string_view fileName) {
   LevelReadResult result;
-  auto parsed = engine::json_text::Parse(text, {.ignoreComments = true});
-  if (!parsed.ok()) {
-    result.error = fmt::format("{}: {}", fileName, parsed.error);
-    return result;
-  }
-  try {
-    result.level = ReadLevelObject(parsed.value);
-  } catch (const FieldError& error) {
-    result.error = error.field.empty()
-                       ? fmt::format("{}: {}", fileName, error.reason)
-                       : fmt::format("{}: {}: {}", fileName, error.field, error.reason);
-    return result;
-  } catch (const json::exception& error) {
-    result.error = fmt::format("{}: {}", fileName, engine::json_text::Message(error));
-    return result;
-  }
-  if (const auto issue = CheckPath(result.level))
-    result.error = fmt::format("{}: {}: {}", fileName, issue->field, issue->reason);
+  result.error = json_fields::ReadDocument(text, fileName, [&](const json& root) {
+    result.level = ReadLevelObject(root);
+    if (const auto issue = CheckPath(result.level))
+      throw json_fields::FieldError{issue->field, issue->reason};
+  });
   return result;
 }
 
@@ -202,14 +189,13 @@ LevelReadResult ReadLevelFile(std::string_view path) {
 }
 
 LevelReadResult ReadLevel(int stage, int level) {
-  const auto files = LevelCatalog::LevelFiles(0, stage);
-  if (level < 0 || static_cast<std::size_t>(level) >= files.size()) {
+  const LevelChoice choice = LevelCursor(0, stage, level).File();
+  if (!choice.ok()) {
     LevelReadResult result;
-    result.error = fmt::format("{}: no level {} (the stage has {})",
-                               LevelCatalog::StageFolder(0, stage), level, files.size());
+    result.error = choice.error;
     return result;
   }
-  return ReadLevelFile(files[static_cast<std::size_t>(level)]);
+  return ReadLevelFile(choice.file);
 }
 
 }  // namespace BasicCoding

@@ -31,4 +31,19 @@ void ExpectObject(const nlohmann::json& value, const std::string& path,
   }
 }
 
+std::optional<std::string> ReadDocument(std::string_view text, std::string_view fileName,
+                                        const std::function<void(const nlohmann::json&)>& read) {
+  const auto parsed = engine::json_text::Parse(text, {.ignoreComments = true});
+  if (!parsed.ok()) return fmt::format("{}: {}", fileName, parsed.error);
+  try {
+    read(parsed.value);
+  } catch (const FieldError& e) {
+    if (e.field.empty()) return fmt::format("{}: {}", fileName, e.reason);
+    return fmt::format("{}: {}: {}", fileName, e.field, e.reason);
+  } catch (const nlohmann::json::exception& e) {
+    return fmt::format("{}: {}", fileName, engine::json_text::Message(e));
+  }
+  return std::nullopt;
+}
+
 }  // namespace json_fields

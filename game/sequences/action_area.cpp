@@ -12,12 +12,14 @@ void Show(const engine::Handle<engine::GameObject>& object, bool shown) {
 }  // namespace
 
 void ActionArea::OnEnable() {
-  hub_.Add(&EventManager::SetDirectionButtons,
+  hub_.Add(EventManager::Listen(&EventManager::SetDirectionButtons),
            [this](bool l, bool r, bool u, bool d) { SetDirectionButtons(l, r, u, d); });
-  hub_.Add(&EventManager::SetActionsButttons,
+  hub_.Add(EventManager::Listen(&EventManager::SetActionsButttons),
            [this](const std::vector<std::string>& b) { SetActionsButton(b); });
-  hub_.Add(&EventManager::SetLoopButtton, [this](bool e) { SetLoopButton(e); });
-  hub_.Add(&EventManager::SetFunctionButton, [this](bool e) { SetFunctionButton(e); });
+  hub_.Add(EventManager::Listen(&EventManager::SetLoopButtton),
+           [this](bool e) { SetLoopButton(e); });
+  hub_.Add(EventManager::Listen(&EventManager::SetFunctionButton),
+           [this](bool e) { SetFunctionButton(e); });
 }
 
 void ActionArea::OnDisable() {

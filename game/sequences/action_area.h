@@ -5,8 +5,9 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/event.h"
 #include "engine/core/handle.h"
-#include "game/sequences/hub_connections.h"
+#include "game/sequences/event_manager.h"
 
 namespace engine {
 class GameObject;
@@ -34,7 +35,7 @@ class ActionArea : public engine::Component {
   void OnDisable() override;
 
  private:
-  HubConnections hub_;
+  engine::Connections hub_;
 };
 
 }  // namespace Sequences

@@ -11,14 +11,11 @@
 #include "engine/render/sprite_renderer.h"
 #include "game/sequences/board_art.h"
 #include "game/sequences/bullet.h"
-#include "game/sequences/collectionable.h"
-#include "game/sequences/enemy.h"
+#include "game/sequences/element_kinds.h"
 #include "game/sequences/explosion.h"
 #include "game/sequences/game_element.h"
-#include "game/sequences/ore.h"
 #include "game/sequences/player.h"
 #include "game/sequences/tongue.h"
-#include "game/sequences/water_and_fall.h"
 
 namespace Sequences {
 
@@ -26,11 +23,6 @@ using engine::GameObject;
 using engine::Vector3;
 
 namespace {
-
-constexpr int kFloorOrder = -10;
-constexpr int kBuriedOrder = -5;
-constexpr int kCoverOrder = 1;
-constexpr int kPlayerOrder = 10;
 
 Vector3 At(Cell c) {
   return {static_cast<float>(c.x), static_cast<float>(c.y), 0};
@@ -53,96 +45,33 @@ engine::BoxCollider2D* Area(GameObject& o, float across, bool enabled = true) {
   return box;
 }
 
-std::string_view PictureOf(ElementType type) {
-  switch (type) {
-    case ElementType::goal:
-      return "goal";
-    case ElementType::obstacle:
-      return "obstacle";
-    case ElementType::collectable:
-      return "collectable";
-    case ElementType::enemy:
-      return "enemy";
-    case ElementType::enemyArea:
-      return "enemy_area";
-    case ElementType::water:
-      return "water";
-    case ElementType::fall:
-      return "fall";
-    case ElementType::maskHole:
-      return "mask_hole";
-    case ElementType::bug:
-      return "bug";
-    case ElementType::ore:
-      return "ore";
-  }
-  return "obstacle";
-}
+}  // namespace
 
 GameObject* BuildExplosion(int stage) {
   GameObject* puff = GameObject::Create("Explosion");
-  Picture(*puff, BoardSprite(stage, "explosion"), kPlayerOrder + 2);
+  Picture(*puff, BoardSprite(stage, "explosion"), BoardOrder::kPlayer + 2);
   puff->AddComponent<Explosion>();
   return puff;
 }
 
-}  // namespace
-
 GameObject* BuildElement(const ElementData& element, int stage, engine::Transform* parent) {
-  const std::string kind(ElementTypeName(element.type));
-  GameObject* o = GameObject::Create(
-      kind + " " + std::to_string(element.cell.x) + "," + std::to_string(element.cell.y), parent);
+  const ElementKind& kind = KindOf(element.type);
+  GameObject* o =
+      GameObject::Create(std::string(kind.fileName) + " " + std::to_string(element.cell.x) + "," +
+                             std::to_string(element.cell.y),
+                         parent);
   o->transform().SetLocalPosition(At(element.cell));
-  int order = 0;
-  bool areaOn = true;
-  switch (element.type) {
-    case ElementType::goal:
-      o->AddComponent<Goal>();
-      break;
-    case ElementType::obstacle:
-      o->AddComponent<Obstacle>();
-      break;
-    case ElementType::collectable:
-      o->AddComponent<Collectionable>();
-      break;
-    case ElementType::enemy: {
-      auto* enemy = o->AddComponent<Enemy>();
-      enemy->_lifePoints = element.life;
-      enemy->explosion = [stage] { return BuildExplosion(stage); };
-      break;
-    }
-    case ElementType::enemyArea:
-      o->AddComponent<EnemyArea>();
-      break;
-    case ElementType::water:
-      o->AddComponent<Water>();
-      break;
-    case ElementType::fall:
-      o->AddComponent<Fall>();
-      break;
-    case ElementType::maskHole:
-      o->AddComponent<MaskHole>();
-      order = kCoverOrder;
-      break;
-    case ElementType::bug:
-      o->AddComponent<Bug>();
-      break;
-    case ElementType::ore:
-      o->AddComponent<Ore>();
-      order = kBuriedOrder;
-      areaOn = false;
-      break;
-  }
+  kind.addComponent(*o, element, stage);
   o->AddComponent<BoardPiece>();
-  Picture(*o, BoardSprite(stage, PictureOf(element.type)), order);
-  Area(*o, kElementArea, areaOn);
+  Picture(*o, BoardSprite(stage, kind.picture), kind.sortOrder);
+  Area(*o, kind.contactBox, kind.contactAtStart);
   return o;
 }
 
 GameObject* BuildPlayer(const PlayerData& data, int stage, engine::Transform* parent) {
   GameObject* o = GameObject::Create("Player", parent);
   o->transform().SetLocalPosition(At(data.cell));
-  engine::SpriteRenderer* r = Picture(*o, CharacterSprite(stage, data.look), kPlayerOrder);
+  engine::SpriteRenderer* r = Picture(*o, CharacterSprite(stage, data.look), BoardOrder::kPlayer);
   r->flipX = data.mirrored;
   // Off until GO: contacts happen only during a run.
   Area(*o, kPlayerArea, false);
@@ -163,7 +92,7 @@ GameObject* BuildPlayer(const PlayerData& data, int stage, engine::Transform* pa
 
 GameObject* BuildBullet(const BulletData& data, int stage) {
   GameObject* o = GameObject::Create("Bullet");
-  Picture(*o, BoardSprite(stage, "bullet"), kPlayerOrder + 1);
+  Picture(*o, BoardSprite(stage, "bullet"), BoardOrder::kPlayer + 1);
   o->transform().SetLocalScale({0.5f, 0.5f, 1});
   // The area is given in world units; the object is drawn at half a cell.
   Area(*o, kProjectileArea / 0.5f);
@@ -175,7 +104,7 @@ GameObject* BuildBullet(const BulletData& data, int stage) {
 
 GameObject* BuildTongue(int stage) {
   GameObject* o = GameObject::Create("Tongue");
-  Picture(*o, BoardSprite(stage, "tongue_tip"), kPlayerOrder + 1)
+  Picture(*o, BoardSprite(stage, "tongue_tip"), BoardOrder::kPlayer + 1)
       ->transform()
       .SetLocalScale({0.4f, 0.4f, 1});
   Area(*o, kProjectileArea / 0.4f);
@@ -183,7 +112,7 @@ GameObject* BuildTongue(int stage) {
   line->width = 0.12f;
   line->color = engine::Color::FromBytes(233, 98, 140);
   line->sortingLayerName = "Default";
-  line->sortingOrder = kPlayerOrder + 1;
+  line->sortingOrder = BoardOrder::kPlayer + 1;
   o->AddComponent<Tongue>()->_line = line;
   return o;
 }
@@ -204,7 +133,7 @@ Bounds CellBounds(const LevelData& data) {
   };
   for (const ElementData& e : data.elements) {
     add(e.cell.x, e.cell.y);
-    if (e.type == ElementType::fall) add(e.cell.x, e.cell.y - 1);
+    if (KindOf(e.type).reachesBelow) add(e.cell.x, e.cell.y - 1);
   }
   return b;
 }
@@ -218,13 +147,12 @@ void BuildFloor(const LevelData& data, int stage, engine::Transform* parent) {
   for (int y = b.minY; y <= b.maxY; ++y)
     for (int x = b.minX; x <= b.maxX; ++x) {
       const bool open = std::any_of(data.elements.begin(), data.elements.end(), [&](auto& e) {
-        return e.cell == Cell{x, y} &&
-               (e.type == ElementType::fall || e.type == ElementType::water);
+        return e.cell == Cell{x, y} && KindOf(e.type).opensFloor;
       });
       if (open) continue;
       GameObject* tile = GameObject::Create("Tile", &floor->transform());
       tile->transform().SetLocalPosition(At({x, y}));
-      Picture(*tile, tilePicture, kFloorOrder);
+      Picture(*tile, tilePicture, BoardOrder::kFloor);
     }
 }
 

@@ -14,18 +14,15 @@ class Transform;
 
 namespace Sequences {
 
-// Contact areas across: a move onto a cell touches what stands there, the next cell nothing.
-inline constexpr float kElementArea = 0.8f;
-inline constexpr float kPlayerArea = 0.7f;
-inline constexpr float kProjectileArea = 0.3f;
-
 // `stage` (0..7) picks the pictures: the stage's own, and its character when the file names
-// no look.
+// no look. What an element kind gets (component, picture, box) is its row in element_kinds.h.
 engine::GameObject* BuildElement(const ElementData& element, int stage, engine::Transform* parent);
 engine::GameObject* BuildPlayer(const PlayerData& player, int stage, engine::Transform* parent);
 // Projectiles, built at the top of the scene.
 engine::GameObject* BuildBullet(const BulletData& bullet, int stage);
 engine::GameObject* BuildTongue(int stage);
+// What a killed enemy leaves, at the top of the scene.
+engine::GameObject* BuildExplosion(int stage);
 // The floor under the board: a tile on every cell of the rectangle that holds the level's
 // cells, except holes and water.
 void BuildFloor(const LevelData& data, int stage, engine::Transform* parent);

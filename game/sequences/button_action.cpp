@@ -17,8 +17,8 @@ void ButtonAction::Awake() {
 }
 
 void ButtonAction::OnEnable() {
-  hub_.Add(&EventManager::GO, [this] { SetNoInteractable(); });
-  hub_.Add(&EventManager::LoadLevel, [this] { SetInteractable(); });
+  hub_.Add(EventManager::Listen(&EventManager::GO), [this] { SetNoInteractable(); });
+  hub_.Add(EventManager::Listen(&EventManager::LoadLevel), [this] { SetInteractable(); });
 }
 
 void ButtonAction::OnDisable() {

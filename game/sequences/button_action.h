@@ -5,9 +5,10 @@
 #include <string>
 
 #include "engine/core/component.h"
+#include "engine/core/event.h"
 #include "engine/core/handle.h"
 #include "engine/core/pointer.h"
-#include "game/sequences/hub_connections.h"
+#include "game/sequences/event_manager.h"
 
 namespace engine {
 class GameObject;
@@ -45,7 +46,7 @@ class ButtonAction : public engine::Component,
  private:
   Slice* CreatePiece();
   void ApplyHits();
-  HubConnections hub_;
+  engine::Connections hub_;
   bool pressed_ = false;
   bool locked_ = false;
 };

@@ -47,13 +47,13 @@ void StopFades(GameObject* panel) {
 }  // namespace
 
 void EndLevelCanvas::OnEnable() {
-  hub_.Add(&EventManager::PlayerDeath, [this] { ShowDefeatPopUp(); });
-  hub_.Add(&EventManager::GoalReach, [this] { ShowVicotryPopUp(); });
-  hub_.Add(&EventManager::SetAnimations,
+  hub_.Add(EventManager::Listen(&EventManager::PlayerDeath), [this] { ShowDefeatPopUp(); });
+  hub_.Add(EventManager::Listen(&EventManager::GoalReach), [this] { ShowVicotryPopUp(); });
+  hub_.Add(EventManager::Listen(&EventManager::SetAnimations),
            [this](const std::string& victory, const std::string& defeat) {
              LoadAnimations(victory, defeat);
            });
-  hub_.Add(&EventManager::LoadLevel, [this] { HidePopUps(); });
+  hub_.Add(EventManager::Listen(&EventManager::LoadLevel), [this] { HidePopUps(); });
 }
 
 void EndLevelCanvas::OnDisable() {

@@ -12,9 +12,10 @@
 #include <string>
 
 #include "engine/core/component.h"
+#include "engine/core/event.h"
 #include "engine/core/handle.h"
 #include "engine/core/routine.h"
-#include "game/sequences/hub_connections.h"
+#include "game/sequences/event_manager.h"
 
 namespace engine {
 class GameObject;
@@ -67,7 +68,7 @@ class EndLevelCanvas : public engine::Component {
   void Leave(engine::Event<> EventManager::*event);
   engine::Routine LeaveAfterWait(engine::Event<> EventManager::*event);
 
-  HubConnections hub_;
+  engine::Connections hub_;
   std::mt19937 random_{std::random_device{}()};
 };
 

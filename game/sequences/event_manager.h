@@ -3,8 +3,8 @@
 // the board and the end-of-level screen never hold references to each other for these
 // notices: they raise an event here and whoever subscribed reacts. Subscribers add their
 // handlers when they become active and remove exactly those when they become inactive
-// (engine::Connections does both); raising calls them in subscription order over a snapshot
-// and does nothing when nobody listens.
+// (an engine::Connections over the sinks of Listen() does both); raising calls them in subscription
+// order over a snapshot and does nothing when nobody listens.
 //
 // Scene nodes travel as engine::GameObject*: valid for the duration of the raise only; a
 // handler that keeps one stores an engine::Handle. Templates are engine template names,
@@ -26,6 +26,25 @@ class EventManager : public engine::Component {
  public:
   // The hub of the live sequences scene, or null when there is none (any more).
   static EventManager* current() { return current_.get(); }
+
+  // What listeners subscribe through: the subscribe-only side of `event` on the current hub.
+  // Without a hub the sink is empty and a warning is logged (a sequences scene always has
+  // one). Typical use, with an engine::Connections:
+  //   void OnEnable() override {
+  //     hub_.Add(EventManager::Listen(&EventManager::GoalReach), [this] { Restart(); });
+  //   }
+  //   void OnDisable() override { hub_.Clear(); }
+  // A connection that outlives the hub (scene teardown removes roots one at a time) lets go
+  // without touching it.
+  template <typename... Args>
+  static engine::Sink<Args...> Listen(engine::Event<Args...> EventManager::*event) {
+    EventManager* hub = current();
+    if (!hub) {
+      LogMissingHub();
+      return {};
+    }
+    return hub->*event;
+  }
 
   // A level instance was created: everything that resets for a new attempt listens here.
   engine::Event<> LoadLevel;
@@ -79,6 +98,7 @@ class EventManager : public engine::Component {
   void Awake() override;
 
  private:
+  static void LogMissingHub();
   static engine::Handle<EventManager> current_;
 };
 

@@ -46,19 +46,19 @@ void Remove(engine::Handle<engine::GameObject>& piece, const char* name) {
 }  // namespace
 
 void FailedPieceMarker::OnEnable() {
-  hub_.Add(&EventManager::GO, [this] {
+  hub_.Add(EventManager::Listen(&EventManager::GO), [this] {
     ClearMark();
     Forget();
   });
-  hub_.Add(&EventManager::PlayerDeath, [this] {
+  hub_.Add(EventManager::Listen(&EventManager::PlayerDeath), [this] {
     if (auto* manager = GameManager::current()) RememberStep(manager->_currentAction);
   });
-  hub_.Add(&EventManager::LastAction, [this] {
+  hub_.Add(EventManager::Listen(&EventManager::LastAction), [this] {
     if (auto* manager = GameManager::current())
       RememberStep(static_cast<int>(manager->sliceActions.size()) - 1);
   });
-  hub_.Add(&EventManager::GoalReach, [this] { Forget(); });
-  hub_.Add(&EventManager::LoadLevel, [this] { ShowMark(); });
+  hub_.Add(EventManager::Listen(&EventManager::GoalReach), [this] { Forget(); });
+  hub_.Add(EventManager::Listen(&EventManager::LoadLevel), [this] { ShowMark(); });
 }
 
 void FailedPieceMarker::OnDisable() {

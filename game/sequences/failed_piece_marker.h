@@ -7,9 +7,10 @@
 #include <string>
 
 #include "engine/core/component.h"
+#include "engine/core/event.h"
 #include "engine/core/game_object.h"
 #include "engine/core/handle.h"
-#include "game/sequences/hub_connections.h"
+#include "game/sequences/event_manager.h"
 
 namespace Sequences {
 
@@ -38,7 +39,7 @@ class FailedPieceMarker : public engine::Component {
   void ClearMark();
   std::string ProgramNow() const;
 
-  HubConnections hub_;
+  engine::Connections hub_;
   // What a run left to show once the child is back at the editor.
   engine::Handle<engine::GameObject> failed_, failedLoop_;
   int failedRepeat_ = 0;

@@ -11,7 +11,7 @@
 #include "engine/render/ui/text.h"
 #include "game/core/data_manager.h"
 #include "game/core/global_constant.h"
-#include "game/core/level_catalog.h"
+#include "game/core/level_cursor.h"
 #include "game/sequences/action_run.h"
 #include "game/sequences/level_file.h"
 #include "game/sequences/level_template.h"
@@ -19,7 +19,6 @@
 #include "game/sequences/program_from_pieces.h"
 #include "game/sequences/sequence_area.h"
 #include "game/sequences/slice_action.h"
-#include "game/sequences/upper_case.h"
 
 namespace Sequences {
 
@@ -31,11 +30,11 @@ void GameManager::Awake() {
 }
 
 void GameManager::OnEnable() {
-  hub_.Add(&EventManager::NextAction, [this] { NextAction(); });
-  hub_.Add(&EventManager::GoalReach, [this] { GoalReached(); });
-  hub_.Add(&EventManager::PlayerDeath, [this] { Defeated(); });
-  hub_.Add(&EventManager::RestartLevel, [this] { LoadLevel(); });
-  hub_.Add(&EventManager::GoToNextLevel, [this] { NextLevel(); });
+  hub_.Add(EventManager::Listen(&EventManager::NextAction), [this] { NextAction(); });
+  hub_.Add(EventManager::Listen(&EventManager::GoalReach), [this] { GoalReached(); });
+  hub_.Add(EventManager::Listen(&EventManager::PlayerDeath), [this] { Defeated(); });
+  hub_.Add(EventManager::Listen(&EventManager::RestartLevel), [this] { LoadLevel(); });
+  hub_.Add(EventManager::Listen(&EventManager::GoToNextLevel), [this] { NextLevel(); });
 }
 
 void GameManager::OnDisable() {
@@ -54,10 +53,10 @@ void GameManager::LoadLevel() {
     engine::GameObject::Destroy(old);
   }
   _currentLevel = nullptr;
-  DataManager* data = DataManager::current();
-  const int category = data ? data->GetCurrentCategory() : 0;
-  const int stage = data ? data->GetCurrentTematica() : 0;
-  const int level = data ? data->GetCurrentLevel() : 0;
+  const LevelCursor cursor = LevelCursor::Current();
+  const int category = cursor.category();
+  const int stage = cursor.stage();
+  const int level = cursor.level();
   engine::log::Info("CurrentLevel:" + std::to_string(level));
   engine::log::Infof("current Category:  {} , current tematica:  {} , current level:  {} ",
                      category, stage, level);
@@ -66,13 +65,12 @@ void GameManager::LoadLevel() {
   if (levelSource) {
     read = levelSource(current_level_file_);
   } else {
-    const std::vector<std::string> files = LevelCatalog::LevelFiles(category, stage);
-    if (level >= 0 && level < static_cast<int>(files.size())) {
-      current_level_file_ = files[static_cast<std::size_t>(level)];
+    const LevelChoice choice = cursor.File();
+    if (choice.ok()) {
+      current_level_file_ = choice.file;
       read = ReadLevelFile(current_level_file_);
     } else {
-      engine::log::Errorf("levels/{}/{}: no level {} (the stage has {})", category, stage, level,
-                          files.size());
+      engine::log::Error(*choice.error);
     }
   }
   if (read && read->ok()) {
@@ -90,20 +88,7 @@ void GameManager::LoadLevel() {
   if (auto* text = _collectionabletext.get()) text->gameObject().SetActive(false);
   _GoalReached = false;
   _Defeated = false;
-  ShowLevelTitle(category, level);
-}
-
-void GameManager::ShowLevelTitle(int category, int level) {
-  if (const auto* info = GlobalConstant::ForCategory(category)) {
-    DataManager* data = DataManager::current();
-    const std::string name =
-        UpperCase(data ? data->Text(info->nameKey) : std::string(info->nameKey));
-    if (auto* label = _LevelCategory.get()) label->SetText(name);
-    if (auto* shadow = _LevelCategoryShadow.get()) shadow->SetText(name);
-    if (auto* background = _LevelTitleBackground.get())
-      background->color = info->titleColor.ToColor();
-  }
-  if (auto* title = _LevelTitle.get()) title->SetText(std::to_string(level + 1));
+  if (LevelHeader* header = levelHeader.get()) header->Show(category, level);
 }
 
 void GameManager::GO() {
@@ -140,13 +125,11 @@ void GameManager::NextAction() {
 }
 
 void GameManager::NextLevel() {
-  DataManager* data = DataManager::current();
-  if (!data) return;
-  const int count =
-      LevelCatalog::LevelCount(data->GetCurrentCategory(), data->GetCurrentTematica());
-  if (data->GetCurrentLevel() + 1 < count) {
+  if (!DataManager::current()) return;
+  LevelCursor cursor = LevelCursor::Current();
+  if (cursor.HasNext()) {
     engine::log::Info("Next Level");
-    data->SetNextLevel();
+    cursor.Advance();
     LoadLevel();
   } else {
     engine::log::Info("Last Level in tematica");

@@ -9,8 +9,10 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/event.h"
 #include "engine/core/handle.h"
-#include "game/sequences/hub_connections.h"
+#include "game/core/ui/level_header.h"
+#include "game/sequences/event_manager.h"
 #include "game/sequences/level_data.h"
 #include "game/sequences/level_file.h"
 
@@ -46,9 +48,7 @@ class GameManager : public engine::Component {
   engine::Handle<engine::GameObject> _sequenceArea;
   engine::Handle<engine::GameObject> _functionArea;
   engine::Handle<engine::Button> _btn_GO, _btn_GO_Arrow;
-  engine::Handle<engine::Text> _LevelCategory, _LevelCategoryShadow;
-  engine::Handle<engine::Text> _LevelTitle;
-  engine::Handle<engine::Image> _LevelTitleBackground;
+  engine::Handle<LevelHeader> levelHeader;
   engine::Handle<engine::Text> _collectionabletext;
   engine::Handle<engine::Image> _collectionableImage;
   engine::Handle<engine::GameObject> _currentLevel;
@@ -81,8 +81,7 @@ class GameManager : public engine::Component {
 
  private:
   void ExecuteEntry(int index);
-  void ShowLevelTitle(int category, int level);
-  HubConnections hub_;
+  engine::Connections hub_;
   std::string current_level_file_;
   static engine::Handle<GameManager> current_;
 };

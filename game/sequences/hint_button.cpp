@@ -88,14 +88,14 @@ void LayOut(GameObject* element) {
 }  // namespace
 
 void HintButton::OnEnable() {
-  hub_.Add(&EventManager::LoadLevel, [this] { LevelLoaded(); });
-  hub_.Add(&EventManager::PlayerDeath, [this] { RunFailed(); });
-  hub_.Add(&EventManager::LastAction, [this] { RunFailed(); });
-  hub_.Add(&EventManager::GoalReach, [this] {
+  hub_.Add(EventManager::Listen(&EventManager::LoadLevel), [this] { LevelLoaded(); });
+  hub_.Add(EventManager::Listen(&EventManager::PlayerDeath), [this] { RunFailed(); });
+  hub_.Add(EventManager::Listen(&EventManager::LastAction), [this] { RunFailed(); });
+  hub_.Add(EventManager::Listen(&EventManager::GoalReach), [this] {
     failedRuns_ = 0;
     ShowBulb(false);
   });
-  hub_.Add(&EventManager::GO, [this] {
+  hub_.Add(EventManager::Listen(&EventManager::GO), [this] {
     tapPending_ = false;
     ShowBulb(false);
   });

@@ -10,10 +10,11 @@
 #include <thread>
 
 #include "engine/core/component.h"
+#include "engine/core/event.h"
 #include "engine/core/handle.h"
 #include "engine/core/math.h"
+#include "game/sequences/event_manager.h"
 #include "game/sequences/hint.h"
-#include "game/sequences/hub_connections.h"
 
 namespace engine {
 class GameObject;
@@ -58,7 +59,7 @@ class HintButton : public engine::Component {
   void ShowBulb(bool shown);
   void Play(const Hint& hint);
 
-  HubConnections hub_;
+  engine::Connections hub_;
   std::string levelFile_;
   int failedRuns_ = 0;
   bool tapPending_ = false;

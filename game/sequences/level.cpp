@@ -3,11 +3,11 @@
 namespace Sequences {
 
 void Level::OnEnable() {
-  hub_.Add(&EventManager::LoadLevel, [this] { SetDirectionButtons(); });
-  hub_.Add(&EventManager::LoadLevel, [this] { SetActionsButtons(); });
-  hub_.Add(&EventManager::LoadLevel, [this] { SetLoop(); });
-  hub_.Add(&EventManager::LoadLevel, [this] { SetFunction(); });
-  hub_.Add(&EventManager::LoadLevel, [this] { SetAnimations(); });
+  hub_.Add(EventManager::Listen(&EventManager::LoadLevel), [this] { SetDirectionButtons(); });
+  hub_.Add(EventManager::Listen(&EventManager::LoadLevel), [this] { SetActionsButtons(); });
+  hub_.Add(EventManager::Listen(&EventManager::LoadLevel), [this] { SetLoop(); });
+  hub_.Add(EventManager::Listen(&EventManager::LoadLevel), [this] { SetFunction(); });
+  hub_.Add(EventManager::Listen(&EventManager::LoadLevel), [this] { SetAnimations(); });
 }
 
 void Level::OnDisable() {

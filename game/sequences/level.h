@@ -7,7 +7,8 @@
 #include <vector>
 
 #include "engine/core/component.h"
-#include "game/sequences/hub_connections.h"
+#include "engine/core/event.h"
+#include "game/sequences/event_manager.h"
 
 namespace Sequences {
 
@@ -36,7 +37,7 @@ class Level : public engine::Component {
   void OnDisable() override;
 
  private:
-  HubConnections hub_;
+  engine::Connections hub_;
 };
 
 }  // namespace Sequences

@@ -65,12 +65,11 @@ enum class ElementType {
   fall,
   maskHole,
   bug,
-  ore
+  ore,
+  count  // not a kind: the number of kinds; new kinds go above
 };
-
-// The name of an element type in level files ("enemyArea"), and back.
-std::string_view ElementTypeName(ElementType type);
-std::optional<ElementType> ElementTypeFromName(std::string_view name);
+// What each kind is (its name in files, picture, roles...) is its row in element_kinds.h.
+inline constexpr std::size_t kElementTypeCount = static_cast<std::size_t>(ElementType::count);
 
 struct ElementData {
   ElementType type = ElementType::goal;

@@ -10,7 +10,8 @@
 #include "engine/core/json_text.h"
 #include "engine/resources/resources.h"
 #include "game/core/json_fields.h"
-#include "game/core/level_catalog.h"
+#include "game/core/level_cursor.h"
+#include "game/sequences/element_kinds.h"
 #include "game/sequences/program_text.h"
 
 namespace Sequences {
@@ -150,7 +151,7 @@ ElementData ReadElement(const json& value, const std::string& path) {
   else
     throw FieldError{typeField, fmt::format("unknown element type '{}'", name)};
   element.cell = ReadCell(value, "cell", path);
-  if (value.contains("life") && element.type != ElementType::enemy)
+  if (value.contains("life") && !KindOf(element.type).Has(kDamagableRole))
     throw FieldError{Join(path, "life"), "only an enemy has life points"};
   element.life = ReadInt(value, "life", path, element.life, 1);
   return element;
@@ -200,18 +201,10 @@ LevelReadResult Failure(std::string message) {
 }  // namespace
 
 LevelReadResult ParseLevel(std::string_view text, std::string_view fileName) {
-  auto parsed = engine::json_text::Parse(text, {.ignoreComments = true});
-  if (!parsed.ok()) return Failure(fmt::format("{}: {}", fileName, parsed.error));
-  try {
-    LevelReadResult result;
-    result.level = ReadLevelObject(parsed.value);
-    return result;
-  } catch (const FieldError& e) {
-    if (e.field.empty()) return Failure(fmt::format("{}: {}", fileName, e.reason));
-    return Failure(fmt::format("{}: {}: {}", fileName, e.field, e.reason));
-  } catch (const json::exception& e) {
-    return Failure(fmt::format("{}: {}", fileName, engine::json_text::Message(e)));
-  }
+  LevelReadResult result;
+  result.error = json_fields::ReadDocument(
+      text, fileName, [&](const json& root) { result.level = ReadLevelObject(root); });
+  return result;
 }
 
 LevelReadResult ReadLevelFile(std::string_view path) {
@@ -221,11 +214,9 @@ LevelReadResult ReadLevelFile(std::string_view path) {
 }
 
 LevelReadResult ReadLevel(int category, int stage, int level) {
-  const auto files = LevelCatalog::LevelFiles(category, stage);
-  if (level < 0 || static_cast<std::size_t>(level) >= files.size())
-    return Failure(fmt::format("{}: no level {} (the stage has {})",
-                               LevelCatalog::StageFolder(category, stage), level, files.size()));
-  return ReadLevelFile(files[static_cast<std::size_t>(level)]);
+  const LevelChoice choice = LevelCursor(category, stage, level).File();
+  if (!choice.ok()) return Failure(*choice.error);
+  return ReadLevelFile(choice.file);
 }
 
 }  // namespace Sequences

@@ -10,11 +10,11 @@
 namespace Sequences {
 
 void LoopArea::OnEnable() {
-  hub_.Add(&EventManager::overlappingSlice,
+  hub_.Add(EventManager::Listen(&EventManager::overlappingSlice),
            [this](engine::GameObject* d, engine::GameObject* h) { SliceOverlapping(d, h); });
-  hub_.Add(&EventManager::removingAction,
+  hub_.Add(EventManager::Listen(&EventManager::removingAction),
            [this](engine::GameObject* a, int i) { RemovingAction(a, i); });
-  hub_.Add(&EventManager::ActionClick,
+  hub_.Add(EventManager::Listen(&EventManager::ActionClick),
            [this](engine::GameObject* p, engine::GameObject* a) { ActionClick(p, a); });
 }
 

@@ -3,9 +3,10 @@
 // with its own placeholder slot. Room is counted in the program area that holds the loop;
 // an empty body always takes one piece, since the area already reserves that slot.
 #include "engine/core/component.h"
+#include "engine/core/event.h"
 #include "engine/core/handle.h"
 #include "engine/core/pointer.h"
-#include "game/sequences/hub_connections.h"
+#include "game/sequences/event_manager.h"
 
 namespace engine {
 class GameObject;
@@ -48,7 +49,7 @@ class LoopArea : public engine::Component,
  private:
   bool IsSelf(const engine::GameObject* area) const { return area == &gameObject(); }
   void RefreshLoopLayout();
-  HubConnections hub_;
+  engine::Connections hub_;
 };
 
 }  // namespace Sequences

@@ -7,7 +7,7 @@
 namespace Sequences {
 
 void Ore::OnEnable() {
-  hub_.Add(&EventManager::GrabCollectionable, [this] { ActivateCollider(); });
+  hub_.Add(EventManager::Listen(&EventManager::GrabCollectionable), [this] { ActivateCollider(); });
 }
 
 void Ore::OnDisable() {

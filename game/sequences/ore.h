@@ -3,8 +3,9 @@
 // kept off and opens for a tenth of a second inside the grab's wobble (0.3 s to 0.4 s after
 // the grab), so walking over ore collects nothing.
 #include "engine/core/component.h"
+#include "engine/core/event.h"
 #include "game/sequences/board_roles.h"
-#include "game/sequences/hub_connections.h"
+#include "game/sequences/event_manager.h"
 
 namespace Sequences {
 
@@ -22,7 +23,7 @@ class Ore : public engine::Component, public ICollectable {
 
  private:
   engine::Routine SetColliderAfter(float seconds, bool enabled);
-  HubConnections hub_;
+  engine::Connections hub_;
 };
 
 }  // namespace Sequences

@@ -47,17 +47,18 @@ void Player::Awake() {
 }
 
 void Player::OnEnable() {
-  hub_.Add(&EventManager::GoLeft, [this] { GoLeft(); });
-  hub_.Add(&EventManager::GoRight, [this] { GoRight(); });
-  hub_.Add(&EventManager::GoUp, [this] { GoUp(); });
-  hub_.Add(&EventManager::GoDown, [this] { GoDown(); });
-  hub_.Add(&EventManager::Shoot, [this] { Shot(); });
-  hub_.Add(&EventManager::Jump, [this] { Jump(); });
-  hub_.Add(&EventManager::GrabCollectionable, [this] { Dig(); });
-  hub_.Add(&EventManager::TongueEnd, [this](engine::GameObject* grabbed) { TongeEnd(grabbed); });
-  hub_.Add(&EventManager::GO, [this] { GO(); });
-  hub_.Add(&EventManager::LastAction, [this] { LastAction(); });
-  hub_.Add(&EventManager::ShotEnded, [this] { GoIdle(); });
+  hub_.Add(EventManager::Listen(&EventManager::GoLeft), [this] { GoLeft(); });
+  hub_.Add(EventManager::Listen(&EventManager::GoRight), [this] { GoRight(); });
+  hub_.Add(EventManager::Listen(&EventManager::GoUp), [this] { GoUp(); });
+  hub_.Add(EventManager::Listen(&EventManager::GoDown), [this] { GoDown(); });
+  hub_.Add(EventManager::Listen(&EventManager::Shoot), [this] { Shot(); });
+  hub_.Add(EventManager::Listen(&EventManager::Jump), [this] { Jump(); });
+  hub_.Add(EventManager::Listen(&EventManager::GrabCollectionable), [this] { Dig(); });
+  hub_.Add(EventManager::Listen(&EventManager::TongueEnd),
+           [this](engine::GameObject* grabbed) { TongeEnd(grabbed); });
+  hub_.Add(EventManager::Listen(&EventManager::GO), [this] { GO(); });
+  hub_.Add(EventManager::Listen(&EventManager::LastAction), [this] { LastAction(); });
+  hub_.Add(EventManager::Listen(&EventManager::ShotEnded), [this] { GoIdle(); });
 }
 
 void Player::OnDisable() {

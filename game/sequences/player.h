@@ -10,9 +10,10 @@
 
 #include "engine/audio/audio_clip.h"
 #include "engine/core/component.h"
+#include "engine/core/event.h"
 #include "engine/tween/tween_handle.h"
 #include "engine/tween/tween_params.h"
-#include "game/sequences/hub_connections.h"
+#include "game/sequences/event_manager.h"
 
 namespace engine {
 class BoxCollider2D;
@@ -89,7 +90,7 @@ class Player : public engine::Component {
   engine::SpriteRenderer* renderer() const;
   engine::BoxCollider2D* box() const;
 
-  HubConnections hub_;
+  engine::Connections hub_;
   engine::tween::TweenHandle motion_;
   engine::tween::TweenHandle fade_;
   bool recoiling_ = false;  // the shot's recoil punch is running

@@ -4,6 +4,7 @@
 #include "game/sequences/game_manager.h"
 #include "game/sequences/loop_area.h"
 #include "game/sequences/piece_templates.h"
+#include "game/sequences/program_text.h"
 #include "game/sequences/sequence_area.h"
 #include "game/sequences/slice_loop.h"
 
@@ -65,6 +66,14 @@ std::optional<std::string> PlaceProgram(GameManager& manager, const Program& pro
           PlaceItems(manager, program.function, manager._functionArea.get(), "function body"))
     return error;
   return PlaceItems(manager, program.main, manager._sequenceArea.get(), "main program");
+}
+
+std::optional<std::string> PlaceProgramText(std::string_view main, std::string_view function) {
+  const ParsedProgram parsed = ParseProgram(main, function);
+  if (!parsed.ok()) return *parsed.error;
+  GameManager* manager = GameManager::current();
+  if (!manager) return std::string("there is no sequences game in this scene");
+  return PlaceProgram(*manager, parsed.program);
 }
 
 }  // namespace Sequences

@@ -5,6 +5,7 @@
 // headless runs) and tests.
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "game/sequences/program.h"
 
@@ -14,5 +15,8 @@ class GameManager;
 
 // Nothing on success, else what was refused ("main program: piece 9 does not fit").
 std::optional<std::string> PlaceProgram(GameManager& manager, const Program& program);
+// The same for program text ("2{R U} F", "U J") into the live sequences game: nothing on
+// success, else why not (no game, text that does not parse, a refusal).
+std::optional<std::string> PlaceProgramText(std::string_view main, std::string_view function);
 
 }  // namespace Sequences

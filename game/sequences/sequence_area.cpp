@@ -47,16 +47,17 @@ void RefreshLayoutAtEndOfFrame(engine::Component& owner, engine::GameObject& nod
 }
 
 void SequenceArea::OnEnable() {
-  hub_.Add(&EventManager::overlappingSlice,
+  hub_.Add(EventManager::Listen(&EventManager::overlappingSlice),
            [this](engine::GameObject* d, engine::GameObject* h) { SliceOverlapping(d, h); });
-  hub_.Add(&EventManager::removingAction,
+  hub_.Add(EventManager::Listen(&EventManager::removingAction),
            [this](engine::GameObject* a, int i) { RemovingAction(a, i); });
-  hub_.Add(&EventManager::ActionClick,
+  hub_.Add(EventManager::Listen(&EventManager::ActionClick),
            [this](engine::GameObject* p, engine::GameObject* a) { ActionClick(p, a); });
-  hub_.Add(&EventManager::EntryLoopArea,
+  hub_.Add(EventManager::Listen(&EventManager::EntryLoopArea),
            [this](engine::GameObject* a) { PointerEnterLoopArea(a); });
-  hub_.Add(&EventManager::ExitLoopArea, [this](engine::GameObject* a) { PointerExitLoopArea(a); });
-  hub_.Add(&EventManager::LoadLevel, [this] { Init(); });
+  hub_.Add(EventManager::Listen(&EventManager::ExitLoopArea),
+           [this](engine::GameObject* a) { PointerExitLoopArea(a); });
+  hub_.Add(EventManager::Listen(&EventManager::LoadLevel), [this] { Init(); });
 }
 
 void SequenceArea::OnDisable() {

@@ -5,9 +5,10 @@
 // The area decides whether a piece fits (CheckCurrentSize against MaxSize), where it is
 // inserted, and, for the main area, whether GO can be pressed.
 #include "engine/core/component.h"
+#include "engine/core/event.h"
 #include "engine/core/handle.h"
 #include "engine/core/pointer.h"
-#include "game/sequences/hub_connections.h"
+#include "game/sequences/event_manager.h"
 #include "game/sequences/program_capacity.h"
 
 namespace engine {
@@ -60,7 +61,7 @@ class SequenceArea : public engine::Component,
  private:
   bool IsSelf(const engine::GameObject* area) const { return area == &gameObject(); }
   void SetGoInteractable(bool interactable) const;
-  HubConnections hub_;
+  engine::Connections hub_;
 };
 
 // The placeholder slot of an area or loop body: shown or hidden, at an index or at the end.

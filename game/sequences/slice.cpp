@@ -17,9 +17,9 @@ void Slice::Awake() {
 }
 
 void Slice::OnEnable() {
-  hub_.Add(&EventManager::GoalReach, [this] { Restart(); });
-  hub_.Add(&EventManager::GO, [this] { SetNoInteractable(); });
-  hub_.Add(&EventManager::LoadLevel, [this] { SetInteractable(); });
+  hub_.Add(EventManager::Listen(&EventManager::GoalReach), [this] { Restart(); });
+  hub_.Add(EventManager::Listen(&EventManager::GO), [this] { SetNoInteractable(); });
+  hub_.Add(EventManager::Listen(&EventManager::LoadLevel), [this] { SetInteractable(); });
 }
 
 void Slice::OnDisable() {

@@ -4,10 +4,11 @@
 // While a piece is carried it takes no pointer hits, so the areas and pieces beneath it see
 // the pointer; the same switch locks every piece during a run.
 #include "engine/core/component.h"
+#include "engine/core/event.h"
 #include "engine/core/handle.h"
 #include "engine/core/math.h"
 #include "engine/core/pointer.h"
-#include "game/sequences/hub_connections.h"
+#include "game/sequences/event_manager.h"
 
 namespace engine {
 class CanvasGroup;
@@ -67,7 +68,7 @@ class Slice : public engine::Component,
  private:
   void HearMissedLeaves(engine::PointerEventData& e, engine::GameObject* area);
   engine::CanvasGroup* Group();
-  HubConnections hub_;
+  engine::Connections hub_;
   bool discarded_ = false;
   bool carried_ = false;
   bool locked_ = false;

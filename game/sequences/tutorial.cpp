@@ -35,8 +35,9 @@ engine::Vector3 CentreOf(const GameObject& element) {
 }
 
 void Tutorial::OnEnable() {
-  hub_.Add(&EventManager::LoadLevel, [this] { RunTutorial(); });
-  hub_.Add(&EventManager::sliceDropped, [this](GameObject* piece) { LoopTutorial(piece); });
+  hub_.Add(EventManager::Listen(&EventManager::LoadLevel), [this] { RunTutorial(); });
+  hub_.Add(EventManager::Listen(&EventManager::sliceDropped),
+           [this](GameObject* piece) { LoopTutorial(piece); });
 }
 
 void Tutorial::OnDisable() {

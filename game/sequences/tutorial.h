@@ -9,10 +9,11 @@
 // read when they are needed. The hand must sit directly in an unscaled element of the canvas
 // so its local units are interface units (the tap punch is given in those).
 #include "engine/core/component.h"
+#include "engine/core/event.h"
 #include "engine/core/handle.h"
 #include "engine/core/math.h"
 #include "engine/tween/tween_handle.h"
-#include "game/sequences/hub_connections.h"
+#include "game/sequences/event_manager.h"
 
 namespace engine {
 class GameObject;
@@ -56,7 +57,7 @@ class Tutorial : public engine::Component {
   void HideHand();
   void StopAnimation();
 
-  HubConnections hub_;
+  engine::Connections hub_;
   engine::tween::SequenceHandle animation_;
 };
 

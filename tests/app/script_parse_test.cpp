@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <sstream>
+
 #include "app/src/script/script.h"
+#include "app/src/script/script_verbs.h"
 
 using app::ParseScript;
 
@@ -33,5 +37,25 @@ TEST(ScriptParse, ErrorsNameTheLine) {
     ASSERT_TRUE(parsed.error) << c.text;
     EXPECT_EQ(parsed.error->line, c.line);
     EXPECT_NE(parsed.error->message.find(c.fragment), std::string::npos) << parsed.error->message;
+  }
+}
+
+// The command table is the one list of commands: each row has a handler and a line in
+// docs/automation.md written as the row spells its words.
+TEST(ScriptParse, EveryCommandIsDocumented) {
+  std::ifstream in(std::string(PASITO_TEST_CONTENT_DIR) + "/../docs/automation.md");
+  ASSERT_TRUE(in);
+  std::stringstream doc;
+  doc << in.rdbuf();
+  std::string table = doc.str();
+  // Markdown escapes the bar inside a table cell.
+  for (std::size_t at = 0; (at = table.find("\\|", at)) != std::string::npos;) table.erase(at, 1);
+  for (const app::ScriptVerb& verb : app::ScriptVerbs()) {
+    EXPECT_TRUE(verb.run) << verb.name;
+    EXPECT_LE(verb.minArgs, verb.maxArgs) << verb.name;
+    std::string row = "| `" + std::string(verb.name);
+    if (!verb.usage.empty()) row += " " + std::string(verb.usage);
+    row += "` |";
+    EXPECT_NE(table.find(row), std::string::npos) << "docs/automation.md has no row " << row;
   }
 }

@@ -10,6 +10,7 @@
 #include "engine/prefs/player_prefs.h"
 #include "engine/render/demo_scene.h"
 #include "engine/render/render_system.h"
+#include "game/sequences/program_placement.h"
 
 namespace app {
 namespace {
@@ -20,6 +21,7 @@ struct ShotOptions {
   std::string size = "1280x720";
   double after = 1.0;
   int category = -1, stage = -1, level = -1;
+  std::string program, function;  // sequences: program text placed once the level is loaded
   bool window = false;
 };
 
@@ -51,6 +53,13 @@ int RunScreenshot(const AppOptions& options, const ShotOptions& shot) {
     return 2;
   }
   game.Open(shot.scene);
+  if (!shot.program.empty() || !shot.function.empty()) {
+    game.world().RunFrames(1);  // the game manager loads the level on its first frame
+    if (auto error = Sequences::PlaceProgramText(shot.program, shot.function)) {
+      std::cerr << "--program: " << *error << "\n";
+      return 2;
+    }
+  }
   game.RunFor(shot.after);
   if (!game.Screenshot(shot.out)) {
     std::cerr << shot.out << ": the frame could not be written\n";
@@ -99,6 +108,8 @@ void RegisterScreenshotCommands(CLI::App& cli, AppOptions& options, std::functio
   sc->add_option("--category", shot->category, "Stored category first");
   sc->add_option("--stage", shot->stage, "Stored stage first");
   sc->add_option("--level", shot->level, "Stored level first");
+  sc->add_option("--program", shot->program, "Sequences: main program text placed first");
+  sc->add_option("--function", shot->function, "Sequences: function body text placed first");
   sc->callback(
       [&run, &options, shot] { run = [&options, shot] { return RunScreenshot(options, *shot); }; });
 

@@ -70,7 +70,6 @@ std::string ProgramText(const Sequences::Program& program) {
 struct Clocks {
   double engine = 0, solver = 0;
 };
-Clocks clocks;
 
 template <typename Work>
 auto Timed(double& total, Work&& work) {
@@ -95,7 +94,7 @@ struct Findings {
 // A solver finding stands only once the engine confirms it; a finding the engine does not
 // confirm is the model's fault.
 bool Confirmed(const std::string& path, const Sequences::Program& program, const char* what,
-               Findings& findings) {
+               Findings& findings, Clocks& clocks) {
   const EngineRun run = Timed(clocks.engine, [&] { return PlayOnEngine(path, program, 120); });
   if (run.result == "victory") return true;
   findings.Fail(fmt::format("model mismatch: {} {} wins on the model, the engine says {}{}", what,
@@ -135,7 +134,8 @@ bool CheckRepeats(const std::string& file,
   return repeats;
 }
 
-SequencesRow CheckSequencesLevel(int category, const std::string& file, int previousShortest) {
+SequencesRow CheckSequencesLevel(int category, const std::string& file, int previousShortest,
+                                 Clocks& clocks) {
   SequencesRow row;
   const auto read = Sequences::ReadLevelFile(file);
   if (!read.ok()) {
@@ -174,15 +174,16 @@ SequencesRow CheckSequencesLevel(int category, const std::string& file, int prev
   row.pieces =
       fmt::format("{}/{}", checks.shortest < 0 ? std::string("-") : std::to_string(checks.shortest),
                   checks.referencePieces);
-  if (checks.withoutLoop && Confirmed(path, *checks.withoutLoop, "without a loop", row.findings))
+  if (checks.withoutLoop &&
+      Confirmed(path, *checks.withoutLoop, "without a loop", row.findings, clocks))
     row.findings.Fail("solvable without a loop: " + ProgramText(*checks.withoutLoop));
   if (checks.withoutFunction &&
-      Confirmed(path, *checks.withoutFunction, "without the function body", row.findings))
+      Confirmed(path, *checks.withoutFunction, "without the function body", row.findings, clocks))
     row.findings.Fail("solvable without the function body: " +
                       ProgramText(*checks.withoutFunction));
   // A program only a piece or two shorter than the reference is no news: it is not replayed.
   if (checks.shorter && checks.muchShorter() &&
-      Confirmed(path, *checks.shorter, "shorter", row.findings)) {
+      Confirmed(path, *checks.shorter, "shorter", row.findings, clocks)) {
     row.findings.Notice(fmt::format("{} wins with {} pieces, the reference takes {}",
                                     ProgramText(*checks.shorter), checks.shortest,
                                     checks.referencePieces));
@@ -196,6 +197,7 @@ SequencesRow CheckSequencesLevel(int category, const std::string& file, int prev
 constexpr const char* kRow = "%-8s %-5s %-5s %-8s %5s %7s %-7s %s\n";
 
 int RunValidateContent(const AppOptions& options) {
+  Clocks clocks;  // where this validation's time goes
   engine::log::SetConsoleLevel(engine::log::Level::Error);
   AppOptions own = options;
   // The validation stores progress: it works on a store of its own, never the player's.
@@ -240,7 +242,7 @@ int RunValidateContent(const AppOptions& options) {
       std::vector<std::optional<Sequences::LevelData>> stageLevels;
       for (std::size_t level = 0; level < files.size(); ++level) {
         ++levels;
-        SequencesRow row = CheckSequencesLevel(category, files[level], previousShortest);
+        SequencesRow row = CheckSequencesLevel(category, files[level], previousShortest, clocks);
         if (CheckRepeats(files[level], stageLevels, row.findings)) ++repeated;
         previousShortest = row.shortest;
         if (!row.findings.failures.empty()) ++failures;

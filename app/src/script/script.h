@@ -1,16 +1,20 @@
 #pragma once
 // Automation scripts: one command per line, words separated by spaces, "double quotes" around
-// a word with spaces, '#' starts a comment. The commands are listed in docs/automation.md.
+// a word with spaces, '#' starts a comment. The commands are the rows of
+// ScriptVerbs() (script_verbs.h), listed in docs/automation.md.
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace app {
 
+struct ScriptVerb;
+
 struct ScriptLine {
   int number = 0;  // 1-based line in the file
   std::string verb;
   std::vector<std::string> args;
+  const ScriptVerb* row = nullptr;  // the command's row in ScriptVerbs()
 };
 
 struct ScriptParseError {

@@ -1,5 +1,6 @@
 #include "engine/render/ui/image.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/game_object.h"
@@ -38,6 +39,17 @@ void Image::DrawGraphic(RenderContext& ctx, float groupAlpha) {
   if (type == Type::Sliced && !sprite->border.empty()) {
     DrawSliced(ctx, m, r, tint);
     return;
+  }
+  if (coverAspect && type == Type::Simple) {
+    const Vector2 ps = sprite->pixelSize();
+    if (ps.x > 0 && ps.y > 0 && r.width > 0 && r.height > 0) {
+      const float s = std::max(r.width / ps.x, r.height / ps.y);
+      const float shownX = r.width / (ps.x * s), shownY = r.height / (ps.y * s);
+      const SDL_FRect src{(1 - shownX) / 2, (1 - shownY) / 2, shownX, shownY};
+      const float ppu = ScreenPixelsPerUnit(ctx, m);
+      DrawSprite(ctx, *sprite, ps * (s * ppu), m, r, tint, false, false, &src);
+      return;
+    }
   }
   if (preserveAspect) {
     const Vector2 ps = sprite->pixelSize();

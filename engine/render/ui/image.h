@@ -1,6 +1,7 @@
 #pragma once
 // An interface picture: a sprite (or a plain colour rectangle without one) tinted by `color`.
-// Simple stretches the sprite over the rect (or fits it with preserveAspect); Sliced keeps the
+// Simple stretches the sprite over the rect, fits it inside with preserveAspect, or covers the
+// rect with coverAspect (proportions kept, what overflows cropped evenly); Sliced keeps the
 // sprite's nine-slice borders at their size and stretches the middle; Filled shows the first
 // `fillAmount` of the picture horizontally or vertically.
 #include <memory>
@@ -19,6 +20,9 @@ class Image : public Graphic {
   std::shared_ptr<Sprite> sprite;
   Type type = Type::Simple;
   bool preserveAspect = false;
+  // Fills the whole rect without distorting the picture (backgrounds on any screen shape);
+  // takes precedence over preserveAspect.
+  bool coverAspect = false;
   FillMethod fillMethod = FillMethod::Horizontal;
   int fillOrigin = 0;  // 0: left / bottom, 1: right / top
   float fillAmount = 1;

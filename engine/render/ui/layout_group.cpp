@@ -102,6 +102,10 @@ void HorizontalOrVerticalLayoutGroup::SetLayout() {
   const float available =
       Along(size, main) - PadTotal(padding, main) - spacing * static_cast<float>(n - 1);
   const float spare = available - sumPref;
+  if (scaleChildrenToFit && !controlMain) {
+    SetScaledLayout(children, main, available, sumPref);
+    return;
+  }
   float start = PadStart(padding, main);
   if (spare > 0 && sumFlex > 0) {
     for (std::size_t i = 0; i < n; ++i)
@@ -132,6 +136,37 @@ void HorizontalOrVerticalLayoutGroup::SetLayout() {
       s = std::clamp(band, ls.min, std::max(ls.min, upper));
     }
     PlaceChild(*c, cross, PadStart(padding, cross) + (band - s) * Along(align, cross), s, true);
+  }
+}
+
+void HorizontalOrVerticalLayoutGroup::SetScaledLayout(const std::vector<RectTransform*>& children,
+                                                      int main, float available, float sumPref) {
+  const int cross = 1 - main;
+  const Vector2 align = AnchorFractions(childAlignment);
+  const Vector2 size = Rect()->rect().size();
+  const float gaps = spacing * static_cast<float>(children.size() - 1);
+  const float k =
+      sumPref > 0 && available < sumPref ? std::max(0.f, available + gaps) / (sumPref + gaps) : 1.f;
+  const float used = (sumPref + gaps) * k;
+  float pos = PadStart(padding, main) + std::max(0.f, available + gaps - used) * Along(align, main);
+  const float band = Along(size, cross) - PadTotal(padding, cross);
+  for (RectTransform* c : children) {
+    c->SetLocalScale({k, k, 1});
+    const Vector2 own = c->rect().size();
+    const float m = Along(own, main) * k, x = Along(own, cross) * k;
+    const float cpos = PadStart(padding, cross) + (band - x) * Along(align, cross);
+    for (int axis : {main, cross}) {
+      const float at = axis == main ? pos : cpos;
+      const float extent = axis == main ? m : x;
+      if (axis == 0) {
+        c->anchorMin.x = c->anchorMax.x = 0;
+        c->anchoredPosition.x = at + c->pivot.x * extent;
+      } else {
+        c->anchorMin.y = c->anchorMax.y = 1;
+        c->anchoredPosition.y = -(at + (1 - c->pivot.y) * extent);
+      }
+    }
+    pos += m + spacing * k;
   }
 }
 

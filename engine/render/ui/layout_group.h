@@ -41,6 +41,10 @@ class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
   bool childControlHeight = false;
   bool childForceExpandWidth = true;
   bool childForceExpandHeight = true;
+  // When the children (at their own sizes) do not fit along the main axis, all of them and
+  // the spacing are scaled down by one factor until they do (a crowded row stays whole and
+  // in order instead of running past its end); otherwise every child's scale is 1.
+  bool scaleChildrenToFit = false;
 
   float PreferredSize(int axis) const override;
   float MinSize(int axis) const override;
@@ -51,6 +55,8 @@ class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
 
  private:
   float Total(int axis, bool preferred) const;
+  void SetScaledLayout(const std::vector<RectTransform*>& children, int main, float available,
+                       float sumPref);
   bool vertical_;
 };
 

@@ -38,6 +38,9 @@ void LevelButton::Start() {
   const int i = Index();
   if (engine::Text* label = _Text.get()) label->SetText(std::to_string(i + 1));
 
+  if (engine::GameObject* mark = solvedMark.get())
+    mark->SetActive(dm && dm->GetLevelProgress(i) == 1);
+
   // Only the level right after a solved one opens: a solved level further on opens nothing
   // before it.
   lockedLevel = i > 0 && (!dm || dm->GetLevelProgress(i - 1) == 0);

@@ -1,7 +1,8 @@
 #pragma once
 // One button of the level selector. Its index among the grid's children is its level; it is
 // locked while the level before it is unsolved, and a tap on a locked button offers the
-// rewarded unlock instead of the level.
+// rewarded unlock instead of the level. A solved level shows its mark (a star), so the child
+// sees at a glance which levels are done.
 #include "engine/core/component.h"
 #include "engine/core/handle.h"
 #include "engine/render/ui/image.h"
@@ -17,6 +18,8 @@ class LevelButton : public engine::Component {
   engine::Handle<engine::Text> _Text;
   engine::Handle<engine::Image> _image;
   engine::Handle<engine::GameObject> _bloqueo;
+  // Shown once the level is solved; hidden otherwise.
+  engine::Handle<engine::GameObject> solvedMark;
   bool lockedLevel = true;
   engine::Handle<LevelSelectorManager> lsm;
 

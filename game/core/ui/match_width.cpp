@@ -1,5 +1,7 @@
 #include "game/core/ui/match_width.h"
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/render/render_system.h"
@@ -23,5 +25,5 @@ void MatchWidth::AdjustCamera() {
                           name(), screen.x, screen.y);
     return;
   }
-  camera->orthographicSize = sceneWidth / screen.x * 0.5f * screen.y;
+  camera->orthographicSize = std::max(sceneWidth / screen.x * 0.5f * screen.y, sceneHeight * 0.5f);
 }

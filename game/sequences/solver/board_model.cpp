@@ -2,6 +2,11 @@
 
 #include <algorithm>
 
+#include "game/sequences/bullet.h"
+#include "game/sequences/element_kinds.h"
+#include "game/sequences/player.h"
+#include "game/sequences/tongue.h"
+
 namespace SequencesModel {
 
 using Sequences::ActionType;
@@ -10,25 +15,43 @@ using Sequences::ElementType;
 
 namespace {
 
-// Step times of the character (0.25 s delay before every motion).
-constexpr double kDelay = 0.25;
-constexpr double kMoveStep = 0.75;
-constexpr double kJumpStep = 0.95;
-constexpr double kGrabStep = 0.95;
-constexpr double kFallCell = 0.2;
-constexpr double kBulletLeg = 0.25;
-constexpr double kTongueLeg = 0.15;
+using Sequences::KindOf;
+using Sequences::Player;
+
+// Step times, from the character's and the projectiles' own constants: every motion starts
+// after the common delay.
+constexpr double kDelay = Player::kDelay;
+constexpr double kMoveStep = Player::kDelay + Player::kMoveSeconds;
+constexpr double kJumpStep = Player::kDelay + Player::kJumpSeconds;
+constexpr double kGrabStep = Player::kDelay + Player::kGrabSeconds;
+constexpr double kFallCell = Player::kFallSeconds;
+constexpr double kBulletLeg = 1.0 / Sequences::Bullet::kSpeed;
+constexpr double kTongueLeg = Sequences::Tongue::kLegSeconds;
 // A blocked move touches the obstacle about a quarter of the way and glides back.
 constexpr double kBlockedMove = kDelay + 2 * 0.1;
 
+// The roles each kind plays to the character, from its row in the kinds table.
 bool IsCollectable(ElementType type) {
-  return type == ElementType::collectable || type == ElementType::bug || type == ElementType::ore;
+  return KindOf(type).Has(Sequences::kCollectableRole);
 }
 bool IsEnemy(ElementType type) {
-  return type == ElementType::enemy || type == ElementType::enemyArea || type == ElementType::water;
+  return KindOf(type).Has(Sequences::kEnemyRole);
 }
 bool IsObstacle(ElementType type) {
-  return type == ElementType::enemy || type == ElementType::obstacle;
+  return KindOf(type).Has(Sequences::kObstacleRole);
+}
+bool IsGoal(ElementType type) {
+  return KindOf(type).Has(Sequences::kGoalRole);
+}
+bool IsRemovable(ElementType type) {
+  return KindOf(type).Has(Sequences::kRemovableRole);
+}
+bool IsDamagable(ElementType type) {
+  return KindOf(type).Has(Sequences::kDamagableRole);
+}
+// A box that is off until its component turns it on (an ore while the character digs).
+bool TouchedByMoves(ElementType type) {
+  return KindOf(type).contactAtStart;
 }
 
 }  // namespace
@@ -92,7 +115,7 @@ ModelState BoardModel::Start() const {
   state.position = level_.player.cell;
   state.facing = level_.player.mirrored ? -1 : 1;
   for (const auto& element : level_.elements)
-    state.life.push_back(element.type == ElementType::enemy ? element.life : 1);
+    state.life.push_back(IsDamagable(element.type) ? element.life : 1);
   // GO enables the character's contact box; the engine reports what shares the start cell
   // on the next frame, once the first step has begun.
   state.startContact = !LiveAt(state, state.position).empty();
@@ -109,9 +132,9 @@ BoardModel::LiveList BoardModel::LiveAt(const ModelState& state, Cell cell) cons
   return live;
 }
 
-bool BoardModel::HasLive(const ModelState& state, Cell cell, ElementType type) const {
+bool BoardModel::HasLive(const ModelState& state, Cell cell, Sequences::ElementRole role) const {
   for (int i : LiveAt(state, cell))
-    if (level_.elements[i].type == type) return true;
+    if (KindOf(level_.elements[i].type).Has(role)) return true;
   return false;
 }
 
@@ -143,8 +166,8 @@ BoardModel::Contact BoardModel::TouchCell(ModelState& state, Cell cell, bool jum
     for (int i : live) {
       const ElementType type = level_.elements[i].type;
       if (IsEnemy(type) && (!jumping || !level_.player.canJumpEnemies)) ++deadly;
-      if (type == ElementType::goal) ++winning;
-      if (type == ElementType::collectable || type == ElementType::bug) ++picks;
+      if (IsGoal(type)) ++winning;
+      if (IsCollectable(type) && TouchedByMoves(type)) ++picks;
     }
     if ((deadly > 0 && winning + picks > 0) || (winning > 0 && picks > 0) || picks > 1)
       state.ambiguities |= kStackedCell;
@@ -155,7 +178,7 @@ BoardModel::Contact BoardModel::TouchCell(ModelState& state, Cell cell, bool jum
     if (state.life[i] <= 0) continue;
     const ElementType type = level_.elements[i].type;
     // An ore's contact box is on only while the character digs (Grab handles it).
-    if (type == ElementType::ore) continue;
+    if (!TouchedByMoves(type)) continue;
     if (IsEnemy(type) && (!jumping || !player.canJumpEnemies)) {
       state.status = RunStatus::defeat;
       return Contact::death;
@@ -164,18 +187,18 @@ BoardModel::Contact BoardModel::TouchCell(ModelState& state, Cell cell, bool jum
       Pick(state, i);
       if (state.status == RunStatus::victory) return Contact::goal;
     }
-    if (type == ElementType::goal) {
+    if (IsGoal(type)) {
       state.status = RunStatus::victory;
       return Contact::goal;
     }
     if (IsObstacle(type) && (!jumping || !player.canJumpObstacles)) result = Contact::blocked;
-    if (type == ElementType::maskHole) state.life[i] = 0;
+    if (IsRemovable(type)) state.life[i] = 0;
   }
   return result;
 }
 
 void BoardModel::Land(ModelState& state) const {
-  while (HasLive(state, state.position, ElementType::fall)) {
+  while (HasLive(state, state.position, Sequences::kFallRole)) {
     const Cell below{state.position.x, state.position.y - 1};
     state.seconds += kFallCell;
     const Contact contact = TouchCell(state, below, false);
@@ -243,7 +266,7 @@ void BoardModel::ShootBullet(ModelState& state) const {
       // Water and falls vanish under anything but the character (and, for water, bugs
       // and tongues): a bullet fills them.
       if (type == ElementType::water || type == ElementType::fall) state.life[i] = 0;
-      if (type == ElementType::enemy) {
+      if (IsDamagable(type)) {
         state.life[i] = std::max(0, state.life[i] - level_.player.bullet.damage);
       }
       if (IsObstacle(type)) hit = true;
@@ -256,7 +279,7 @@ void BoardModel::ShootBullet(ModelState& state) const {
       for (int i : LiveAt(state, behind)) {
         const ElementType type = level_.elements[i].type;
         if (type == ElementType::water || type == ElementType::fall) state.life[i] = 0;
-        if (type == ElementType::enemy)
+        if (IsDamagable(type))
           state.life[i] = std::max(0, state.life[i] - level_.player.bullet.damage);
       }
     }
@@ -279,7 +302,7 @@ void BoardModel::ShootTongue(ModelState& state) const {
       const ElementType type = level_.elements[i].type;
       if (type == ElementType::fall) state.life[i] = 0;
       // An ore's box is off while nobody digs: the tongue passes it.
-      if (type == ElementType::collectable || type == ElementType::bug) {
+      if (IsCollectable(type) && TouchedByMoves(type)) {
         if (grabbed < 0) grabbed = i;
         retract = true;
       }

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "game/sequences/action_type.h"
+#include "game/sequences/element_kinds.h"
 #include "game/sequences/level_data.h"
 
 namespace SequencesModel {
@@ -118,7 +119,7 @@ class BoardModel {
   void ShootBullet(ModelState& state) const;
   void ShootTongue(ModelState& state) const;
   void Grab(ModelState& state) const;
-  bool HasLive(const ModelState& state, Sequences::Cell cell, Sequences::ElementType type) const;
+  bool HasLive(const ModelState& state, Sequences::Cell cell, Sequences::ElementRole role) const;
   // How far a projectile may fly before it is certain to meet nothing more.
   int FlightLimit(const ModelState& state) const;
 

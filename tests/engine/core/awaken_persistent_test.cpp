@@ -32,3 +32,30 @@ TEST(ConstructionScope, RootAfterOneMovedToThePersistentSceneStillAwakesWithTheS
   }
   EXPECT_EQ(next->awakes, 1);
 }
+
+// A root built in its own scope inside an open construction can be woken at once; the rest
+// of the construction still waits for its scope, and nothing awakes twice.
+TEST(ConstructionScope, AwakenNowWakesOneTreeWhileTheOuterConstructionWaits) {
+  engine::World world;
+  Counter* early = nullptr;
+  Counter* child = nullptr;
+  Counter* later = nullptr;
+  {
+    engine::World::ConstructionScope outer(world);
+    later = engine::GameObject::Create("Scene")->AddComponent<Counter>();
+    engine::GameObject* root = nullptr;
+    {
+      engine::World::ConstructionScope inner(world);
+      root = engine::GameObject::Create("Managers");
+      early = root->AddComponent<Counter>();
+      child = engine::GameObject::Create("Music", &root->transform())->AddComponent<Counter>();
+    }
+    EXPECT_EQ(early->awakes, 0);
+    world.AwakenNow(*root);
+    EXPECT_EQ(early->awakes, 1);
+    EXPECT_EQ(child->awakes, 1);
+    EXPECT_EQ(later->awakes, 0);
+  }
+  EXPECT_EQ(early->awakes, 1);
+  EXPECT_EQ(later->awakes, 1);
+}

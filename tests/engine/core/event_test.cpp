@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
+using engine::Connections;
 using engine::Event;
 using engine::EventToken;
 using engine::ScopedConnection;
+using engine::Sink;
 
 TEST(Event, RaisesInSubscriptionOrder) {
   Event<int> e;
@@ -76,4 +79,27 @@ TEST(Event, ConnectionOutlivingItsEventDisconnectsSafely) {
   event.reset();
   c.Disconnect();
   EXPECT_FALSE(c.connected());
+}
+
+// A listener holding only the sink hears the owner's raises and lets go exactly its own
+// handler; an empty sink subscribes nothing; a sink's connection may outlive the event.
+TEST(Event, SinkSubscribesWithoutRaisingAndConnectionsLetGo) {
+  auto event = std::make_unique<Event<int>>();
+  std::vector<int> heard;
+  Sink<int> sink(*event);
+  Connections listener;
+  EXPECT_TRUE(listener.Add(sink, [&](int v) { heard.push_back(v); }));
+  auto other = sink.Connect([&](int v) { heard.push_back(-v); });
+  event->Raise(2);
+  listener.Clear();
+  event->Raise(3);
+  EXPECT_EQ(heard, (std::vector<int>{2, -2, -3}));
+
+  EXPECT_FALSE(listener.Add(Sink<int>{}, [](int) {}));
+  EXPECT_EQ(listener.size(), 0u);
+  EXPECT_FALSE(Sink<int>{}.Connect([](int) {}).connected());
+
+  event.reset();
+  other.Disconnect();  // under the sanitizers: touches nothing freed
+  EXPECT_FALSE(other.connected());
 }

@@ -8,11 +8,13 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "engine/core/log.h"
 #include "engine/render/sprite.h"
 #include "engine/resources/resources.h"
 #include "game/core/stage_theme.h"
+#include "game/sequences/element_kinds.h"
 
 namespace {
 
@@ -90,9 +92,9 @@ TEST(BoardArt, EveryStageFolderHoldsEveryPictureAndEachLoads) {
   engine::log::LogCapture log;
   for (int stage = 0; stage < 8; ++stage) {
     const std::string folder = "sprites/sequences/stages/" + std::string(StageTheme(stage)) + "/";
-    for (const char* name :
-         {"character", "floor", "goal", "obstacle", "collectable", "enemy", "enemy_area", "water",
-          "fall", "mask_hole", "bug", "ore", "bullet", "tongue_tip", "explosion"}) {
+    std::vector<std::string> names{"character", "floor", "bullet", "tongue_tip", "explosion"};
+    for (const auto& kind : Sequences::ElementKinds()) names.emplace_back(kind.picture);
+    for (const std::string& name : names) {
       SCOPED_TRACE(folder + name);
       EXPECT_EQ(Sequences::BoardSpritePath(stage, name), folder + name + ".svg");
       auto sprite = Sequences::BoardSprite(stage, name);

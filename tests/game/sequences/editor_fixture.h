@@ -322,14 +322,19 @@ class EditorTest : public ::testing::Test {
     go->onClick.Subscribe([owner] {
       if (auto* m = owner.get()) m->GO();
     });
-    manager->_LevelTitle =
-        At("Title", c, {900, 950}, {120, 120})->gameObject().AddComponent<engine::Text>();
-    manager->_LevelCategory =
+    auto* title = At("Title", c, {900, 950}, {120, 120})->gameObject().AddComponent<engine::Text>();
+    auto* category =
         At("Category", c, {1000, 950}, {400, 120})->gameObject().AddComponent<engine::Text>();
-    manager->_LevelCategoryShadow =
+    auto* shadow =
         At("Shadow", c, {1000, 950}, {400, 120})->gameObject().AddComponent<engine::Text>();
-    manager->_LevelTitleBackground =
+    engine::Image* titleBack =
         At("TitleBack", c, {880, 940}, {600, 140})->gameObject().AddComponent<engine::Image>();
+    auto* header = titleBack->gameObject().AddComponent<LevelHeader>();
+    header->_LevelTitle = title;
+    header->_LevelCategory = category;
+    header->_LevelCategoryShadow = shadow;
+    header->_LevelTitleBackground = titleBack;
+    manager->levelHeader = header;
     manager->_collectionabletext =
         At("Counter", c, {1700, 950}, {200, 100})->gameObject().AddComponent<engine::Text>();
     manager->_collectionableImage =

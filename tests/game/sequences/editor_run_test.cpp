@@ -114,8 +114,9 @@ TEST_F(RunTest, AVictoryDiscardsEveryPieceAndStopsTheRun) {
 
 TEST_F(RunTest, TheLoadedLevelSetsThePaletteAndTheTitle) {
   Build();
-  EXPECT_EQ(manager->_LevelTitle->text, "1");
-  EXPECT_EQ(manager->_LevelTitleBackground->color, engine::Color::FromBytes(91, 148, 223));
+  EXPECT_EQ(manager->levelHeader->_LevelTitle->text, "1");
+  EXPECT_EQ(manager->levelHeader->_LevelTitleBackground->color,
+            engine::Color::FromBytes(91, 148, 223));
   std::vector<std::string> extra;
   for (const auto& b : actions->children()) extra.push_back(b->name());
   EXPECT_EQ(extra, (std::vector<std::string>{"jump", "shoot", "grabColllectionable"}));
@@ -125,7 +126,7 @@ TEST_F(RunTest, TheLoadedLevelSetsThePaletteAndTheTitle) {
   engine::log::LogCapture log;
   EventManager::current()->GoToNextLevel.Raise();
   world.RunFrames(2);
-  EXPECT_EQ(manager->_LevelTitle->text, "2");
+  EXPECT_EQ(manager->levelHeader->_LevelTitle->text, "2");
   EXPECT_EQ(actions->transform().childCount(), 0);
   EXPECT_FALSE(functionPanel->activeSelf());
   EXPECT_FALSE(functionButton->activeSelf());

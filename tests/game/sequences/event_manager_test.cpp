@@ -5,10 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/event.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
-#include "game/sequences/hub_connections.h"
+#include "game/sequences/event_manager.h"
 
 namespace {
 
@@ -22,14 +23,15 @@ class GoalListener : public engine::Component {
 
  protected:
   void OnEnable() override {
-    connections_.Add(&EventManager::GoalReach, [this] { calls_->push_back(name_); });
+    connections_.Add(EventManager::Listen(&EventManager::GoalReach),
+                     [this] { calls_->push_back(name_); });
   }
   void OnDisable() override { connections_.Clear(); }
 
  private:
   std::vector<std::string>* calls_;
   std::string name_;
-  Sequences::HubConnections connections_;
+  engine::Connections connections_;
 };
 
 class EventManagerTest : public ::testing::Test {
@@ -135,8 +137,8 @@ TEST_F(EventManagerTest, ListenerOutlivingTheHubLetsGoWithoutTouchingIt) {
 
 TEST_F(EventManagerTest, SubscribingWithoutAHubIsLoggedAndHearsNothing) {
   engine::log::LogCapture capture;
-  Sequences::HubConnections connections;
-  EXPECT_FALSE(connections.Add(&EventManager::LastAction, [] {}));
+  engine::Connections connections;
+  EXPECT_FALSE(connections.Add(EventManager::Listen(&EventManager::LastAction), [] {}));
   EXPECT_EQ(connections.size(), 0u);
   EXPECT_TRUE(capture.Contains("EventManager.current is missing"));
 }

@@ -245,6 +245,9 @@ class FlowFixture : public ::testing::Test {
       GameObject* lock = UI("Lock", &root.transform(), {40, 40});
       lock->SetActive(false);
       button->_bloqueo = lock;
+      GameObject* star = UI("Star", &root.transform(), {40, 40});
+      star->SetActive(false);
+      button->solvedMark = star;
     });
   }
 

@@ -36,6 +36,18 @@ TEST_F(LevelSelectorTest, FreshStoreShowsOneButtonPerLevelFileWithOnlyTheFirstOp
   EXPECT_EQ(all[1]->_image->color, (engine::Color{1, 1, 1, 0.39215687f}));
 }
 
+TEST_F(LevelSelectorTest, SolvedLevelsAndOnlyThoseShowTheirStar) {
+  StoreWhere(2, 2);
+  Solve({0, 1, 4});
+  Open(3);
+  std::vector<int> starred;
+  const auto all = buttons();
+  for (std::size_t i = 0; i < all.size(); ++i)
+    if (all[i]->solvedMark->activeSelf()) starred.push_back(static_cast<int>(i));
+  EXPECT_EQ(starred, (std::vector<int>{0, 1, 4}));
+  EXPECT_FALSE(all[2]->lockedLevel) << "the level after a solved one is open, not starred";
+}
+
 TEST_F(LevelSelectorTest, ShowsTheStageBackgroundTheCategoryTitleAndDropsTheBanner) {
   Vantora::AdsManager::Instance()->ShowBanner(false);
   StoreWhere(2, 6);
@@ -87,6 +99,7 @@ TEST_F(LevelSelectorTest, TappingAnOpenLevelStoresItAndOpensTheGameSceneOfTheCat
     EXPECT_EQ(scene(), c.scene) << "category " << c.category;
     EXPECT_EQ(engine::PlayerPrefs::GetInt("CurrentLevel"), 1);
     EXPECT_EQ(clicks(), before + 1);
+    world.RunFor(0.5);  // past the double-tap interval before the next case taps
   }
 }
 

@@ -126,7 +126,7 @@ TEST_F(MapTest, ReturningFromTheLevelSelectorCentresTheMapOnThatStage) {
   Tap(*panel(2));
   ASSERT_EQ(scene(), 3);
   EXPECT_EQ(engine::PlayerPrefs::GetInt("CurrentTematica"), 2);
-  world.Step();
+  world.RunFor(0.5);  // a tap on the new screen, not the rest of a double tap
   Tap(*Named("Canvas/Home"));
   ASSERT_EQ(scene(), 2);
   world.Step();

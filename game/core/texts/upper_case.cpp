@@ -1,6 +1,4 @@
-#include "game/sequences/upper_case.h"
-
-namespace Sequences {
+#include "game/core/texts/upper_case.h"
 
 std::string UpperCase(std::string_view text) {
   std::string out(text);
@@ -17,5 +15,3 @@ std::string UpperCase(std::string_view text) {
   }
   return out;
 }
-
-}  // namespace Sequences

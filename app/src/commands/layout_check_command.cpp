@@ -1,0 +1,178 @@
+// `pasito layout-check [--size WxH ...]`: every scene, with its popups and end-of-level panels
+// open and the sequences scene also holding the most crowded programs its areas allow, laid
+// out headless at each size; prints every finding as JSON and exits 1 when there is any.
+#include <fmt/format.h>
+
+#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <functional>
+#include <iostream>
+#include <nlohmann/json.hpp>
+
+#include "app/src/commands.h"
+#include "app/src/game_host.h"
+#include "app/src/layout/layout_check.h"
+#include "engine/core/game_object.h"
+#include "engine/prefs/player_prefs.h"
+#include "game/basic_coding/event_manager.h"
+#include "game/sequences/event_manager.h"
+#include "game/sequences/game_manager.h"
+#include "game/sequences/program_placement.h"
+#include "game/sequences/program_text.h"
+
+namespace app {
+namespace {
+
+// One screen as a child may meet it.
+struct ScreenState {
+  std::string name;
+  int scene;
+  int category = 2, stage = 0, level = 0;
+  // Run after the scene has settled; returns an error text when the state cannot be made.
+  std::function<std::string(engine::World&)> prepare = {};
+  float settleSeconds = 0.3f;
+};
+
+std::string Show(engine::World& world, const std::string& path) {
+  engine::GameObject* o = world.FindByPath(path, true);
+  if (!o) return "no object " + path;
+  for (engine::GameObject* p = o; p; p = p->parent()) p->SetActive(true);
+  return {};
+}
+
+std::function<std::string(engine::World&)> Program(std::string main, std::string function = {}) {
+  return [main, function](engine::World&) -> std::string {
+    auto parsed = Sequences::ParseProgram(main, function);
+    if (!parsed.ok()) return *parsed.error;
+    Sequences::GameManager* manager = Sequences::GameManager::current();
+    if (!manager) return "no sequences game manager";
+    auto error = Sequences::PlaceProgram(*manager, parsed.program);
+    return error ? *error : std::string();
+  };
+}
+
+std::vector<ScreenState> States() {
+  auto raise = [](auto event) {
+    return [event](engine::World&) -> std::string {
+      event();
+      return {};
+    };
+  };
+  return {
+      {"splash", 0},
+      {"menu", 1},
+      {"menu, parents' gate", 1, 2, 0, 0,
+       [](engine::World& w) {
+         return Show(w, "Canvas/ParentalArea/Backdrop") + Show(w, "Canvas/ParentalArea/Gate");
+       }},
+      {"menu, parents' panel", 1, 2, 0, 0,
+       [](engine::World& w) {
+         return Show(w, "Canvas/ParentalArea/Backdrop") + Show(w, "Canvas/ParentalArea/Panel");
+       }},
+      {"menu, rating popup", 1, 2, 0, 0,
+       [](engine::World& w) { return Show(w, "Canvas/ParentalArea/RatePopup"); }},
+      {"map", 2},
+      {"level selector", 3},
+      {"level selector, locked level popup", 3, 2, 0, 0,
+       [](engine::World& w) { return Show(w, "Canvas/LockedGamePopup"); }},
+      {"basic programming", 4, 0},
+      {"basic programming, victory", 4, 0, 0, 0, raise([] {
+         if (auto* hub = BasicCoding::EventManager::current()) hub->GoalReach.Raise();
+       }),
+       3},
+      {"sequences", 5, 1},
+      {"sequences, victory", 5, 1, 0, 0, raise([] {
+         if (auto* hub = Sequences::EventManager::current()) hub->GoalReach.Raise();
+       }),
+       3},
+      {"sequences, defeat", 5, 1, 0, 0, raise([] {
+         if (auto* hub = Sequences::EventManager::current()) hub->PlayerDeath.Raise();
+       }),
+       3},
+      {"sequences, two loops filling the program", 5, 2, 0, 7, Program("R 2{S R R} 3{U R}")},
+      {"sequences, four empty loops", 5, 2, 0, 7, Program("2{} 2{} 2{} 2{}")},
+      {"sequences, full function body", 5, 3, 0, 7, Program("F", "R U R U R U R U")},
+  };
+}
+
+bool ParseSize(const std::string& text, int& w, int& h) {
+  return std::sscanf(text.c_str(), "%dx%d", &w, &h) == 2 && w > 0 && h > 0 && w <= 8192 &&
+         h <= 8192;
+}
+
+struct LayoutCheckOptions {
+  std::vector<std::string> sizes;
+  bool withoutSizes = false;
+};
+
+int RunLayoutCheck(const AppOptions& options, const LayoutCheckOptions& check) {
+  std::vector<std::string> sizes = check.sizes;
+  if (sizes.empty())  // 4:3, 5:4, 16:10, 16:9, 19.5:9, 21:9
+    sizes = {"1024x768", "1280x1024", "1280x800", "1280x720", "2340x1080", "2520x1080"};
+  nlohmann::json report = nlohmann::json::array();
+  int findings = 0;
+  for (const std::string& size : sizes) {
+    HostOptions host;
+    host.headless = true;
+    if (!ParseSize(size, host.width, host.height)) {
+      std::cerr << "--size: expected WIDTHxHEIGHT, got '" << size << "'\n";
+      return 2;
+    }
+    // One game per shape; each screen is opened afresh in it, as the game itself does.
+    GameHost game(options, host);
+    if (!game.ok()) {
+      std::cerr << "pasito: cannot open a headless display: " << game.error() << "\n";
+      return 1;
+    }
+    for (const ScreenState& state : States()) {
+      engine::PlayerPrefs::SetInt("CurrentCategory", state.category);
+      engine::PlayerPrefs::SetInt("CurrentTematica", state.stage);
+      engine::PlayerPrefs::SetInt("CurrentLevel", state.level);
+      // The rating popup is checked on its own; elsewhere it would cover the menu.
+      engine::PlayerPrefs::SetInt("PP_NoShow", 1);
+      game.Open(state.scene);
+      game.RunFor(0.3);
+      nlohmann::json entry{{"size", size}, {"screen", state.name}};
+      if (state.prepare) {
+        const std::string error = state.prepare(game.world());
+        if (!error.empty()) {
+          std::cerr << "layout-check: " << state.name << ": " << error << "\n";
+          return 1;
+        }
+      }
+      // End-of-level panels fade in and their buttons rise; other screens only settle.
+      game.RunFor(state.settleSeconds);
+      const engine::Vector2 screen{static_cast<float>(host.width), static_cast<float>(host.height)};
+      LayoutRules rules;
+      rules.checkSizes = !check.withoutSizes;
+      for (const LayoutFinding& f : CheckLayout(game.world(), screen, rules)) {
+        ++findings;
+        report.push_back(
+            {{"size", size}, {"screen", state.name}, {"object", f.object}, {"problem", f.problem}});
+      }
+    }
+  }
+  std::cout << nlohmann::json{{"findings", report}, {"count", findings}}.dump(2) << "\n";
+  if (findings > 0)
+    std::cerr << "layout-check: " << findings << " finding" << (findings == 1 ? "" : "s") << "\n";
+  return findings > 0 ? 1 : 0;
+}
+
+}  // namespace
+
+void RegisterLayoutCheckCommand(CLI::App& cli, AppOptions& options, std::function<int()>& run) {
+  auto check = std::make_shared<LayoutCheckOptions>();
+  auto* sc = cli.add_subcommand(
+      "layout-check",
+      "Lay out every scene at several screen shapes and report targets off screen, covered or "
+      "too small, and labels whose text leaves its frame");
+  sc->add_option("--size", check->sizes,
+                 "WIDTHxHEIGHT, repeatable (default: 4:3, 5:4, 16:10, 16:9, 19.5:9 and 21:9)");
+  sc->add_flag("--without-sizes", check->withoutSizes,
+               "Check placement and labels only, not the targets' sizes in cm");
+  sc->callback([&run, &options, check] {
+    run = [&options, check] { return RunLayoutCheck(options, *check); };
+  });
+}
+
+}  // namespace app

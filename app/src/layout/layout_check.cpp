@@ -1,0 +1,182 @@
+#include "app/src/layout/layout_check.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <optional>
+
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "engine/input/input_system.h"
+#include "engine/input/pointer_handlers.h"
+#include "engine/physics/collider_2d.h"
+#include "engine/render/camera.h"
+#include "engine/render/ui/canvas.h"
+#include "engine/render/ui/graphic.h"
+#include "engine/render/ui/horizontal_scroll_snap.h"
+#include "engine/render/ui/image.h"
+#include "engine/render/ui/text.h"
+#include "game/sequences/sequence_area.h"
+#include "game/sequences/slice.h"
+
+namespace app {
+
+using engine::GameObject;
+using engine::Rect;
+using engine::Vector2;
+using engine::Vector3;
+
+namespace {
+
+constexpr float kCmPerInch = 2.54f;
+constexpr float kTolerancePixels = 1.5f;
+
+bool TakesPointer(const GameObject& o) {
+  using namespace engine;
+  return pointer::Handles<IPointerClickHandler>(o) || pointer::Handles<IPointerDownHandler>(o) ||
+         pointer::Handles<IBeginDragHandler>(o) || pointer::Handles<IDropHandler>(o);
+}
+
+// Screen rectangle (pixels, y down) of world rectangle corners.
+Rect ToScreen(const engine::Camera& camera, Vector2 min, Vector2 max, float z) {
+  const Vector3 a = camera.WorldToScreenPoint({min.x, min.y, z});
+  const Vector3 b = camera.WorldToScreenPoint({max.x, max.y, z});
+  const float x0 = std::min(a.x, b.x), x1 = std::max(a.x, b.x);
+  const float y0 = std::min(a.y, b.y), y1 = std::max(a.y, b.y);
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// Where the object takes the pointer on screen: the rect of its hit-taking graphic, or of its
+// collider.
+std::optional<Rect> ScreenRectOf(const GameObject& o, const engine::Camera& camera) {
+  if (const engine::RectTransform* rt = o.rectTransform()) {
+    bool hittable = false;
+    for (const auto& c : o.components())
+      if (auto* g = dynamic_cast<engine::Graphic*>(c.get()); g && g->enabled() && g->raycastTarget)
+        hittable = true;
+    if (!hittable) return std::nullopt;
+    const Rect w = rt->WorldRect();
+    return ToScreen(camera, {w.x, w.y}, {w.x + w.width, w.y + w.height}, rt->position().z);
+  }
+  for (const auto& c : o.components()) {
+    auto* collider = dynamic_cast<engine::Collider2D*>(c.get());
+    if (!collider || !collider->enabled() || !collider->raycastTarget) continue;
+    const Vector3 scale = o.transform().lossyScale();
+    const auto shape = collider->ScaledShape({scale.x, scale.y});
+    const bool circle = collider->shape() == engine::Collider2D::Shape::Circle;
+    const float hx = shape[2], hy = circle ? shape[2] : shape[3];
+    const Vector3 at = o.transform().position();
+    return ToScreen(camera, {at.x + shape[0] - hx, at.y + shape[1] - hy},
+                    {at.x + shape[0] + hx, at.y + shape[1] + hy}, at.z);
+  }
+  return std::nullopt;
+}
+
+bool IsSelfOrAncestor(const GameObject* ancestor, const GameObject* o) {
+  for (; o; o = o->parent())
+    if (o == ancestor) return true;
+  return false;
+}
+
+// A piece placed in a program area, or a part of one (a loop's body and count).
+bool IsProgramPiece(const GameObject& o) {
+  return !o.GetComponent<Sequences::SequenceArea>() &&
+         o.GetComponentInParent<Sequences::SequenceArea>(false);
+}
+
+std::string Cm(float cm) {
+  return fmt::format("{:.2f} cm", cm);
+}
+
+void CheckTarget(engine::World& world, const GameObject& o, const engine::Camera& camera,
+                 Vector2 screen, float cmPerPixel, const LayoutRules& rules,
+                 std::vector<LayoutFinding>& out) {
+  const std::optional<Rect> r = ScreenRectOf(o, camera);
+  if (!r) return;
+  const Vector2 centre = r->center();
+  // In a scrolling view only what the view shows now is on screen; the rest scrolls in.
+  if (const auto* view = o.GetComponentInParent<engine::HorizontalScrollSnap>(false))
+    if (const std::optional<Rect> port = ScreenRectOf(view->gameObject(), camera);
+        port && !port->Contains(centre))
+      return;
+  const bool inside = r->x >= -kTolerancePixels && r->y >= -kTolerancePixels &&
+                      r->x + r->width <= screen.x + kTolerancePixels &&
+                      r->y + r->height <= screen.y + kTolerancePixels;
+  if (!inside) {
+    out.push_back(
+        {PathOf(o), fmt::format("off screen ({:.0f},{:.0f} {:.0f}x{:.0f} on {:.0f}x{:.0f})", r->x,
+                                r->y, r->width, r->height, screen.x, screen.y)});
+    return;
+  }
+  // What the pointer meets at the target's centre: the target (or a part of it) must come
+  // first; a target the pointer does not meet at all is switched off (a hidden or locked
+  // panel) and not a target now.
+  const auto hits = world.System<engine::InputSystem>().RaycastAll(centre);
+  const auto own = std::find_if(hits.begin(), hits.end(), [&](const engine::PointerHit& h) {
+    return IsSelfOrAncestor(&o, h.object);
+  });
+  if (own == hits.end()) return;
+  for (auto h = hits.begin(); h != own; ++h) {
+    // Behind an open popup's backdrop (something above it taking the whole screen) a target
+    // is meant to be out of reach.
+    if (const std::optional<Rect> above = ScreenRectOf(*h->object, camera);
+        above && above->width >= screen.x - kTolerancePixels &&
+        above->height >= screen.y - kTolerancePixels)
+      return;
+  }
+  // A part of the target's own parent chain above it (its frame) does not cover it.
+  if (own != hits.begin() && !IsSelfOrAncestor(hits.front().object, &o))
+    out.push_back({PathOf(o), "covered by " + PathOf(*hits.front().object)});
+  if (!rules.checkSizes) return;
+  const float minimum = IsProgramPiece(o) ? rules.minimumPieceCm : rules.minimumCm;
+  const float size = std::min(r->width, r->height) * cmPerPixel;
+  if (size + 1e-3f < minimum) out.push_back({PathOf(o), Cm(size) + ", below " + Cm(minimum)});
+}
+
+void CheckLabel(const engine::Text& label, float scaleFactor, std::vector<LayoutFinding>& out) {
+  if (!label.isActiveAndEnabled() || label.text.empty() || label.color.a <= 0) return;
+  const Rect frame = label.rectTransform().rect();
+  const engine::TextLayout layout = label.Layout();
+  const float slack = kTolerancePixels / std::max(scaleFactor, 1e-3f);
+  if (layout.height > frame.height + slack || layout.width > frame.width + slack)
+    out.push_back(
+        {PathOf(label.gameObject()),
+         fmt::format("text \"{}\" ({:.0f}x{:.0f}) leaves its frame ({:.0f}x{:.0f})", label.text,
+                     layout.width, layout.height, frame.width, frame.height)});
+}
+
+}  // namespace
+
+float CentimetresPerPixel(Vector2 screen, float diagonalInches) {
+  const float diagonalPixels = std::sqrt(screen.x * screen.x + screen.y * screen.y);
+  return diagonalPixels > 0 ? diagonalInches * kCmPerInch / diagonalPixels : 0;
+}
+
+std::string PathOf(const GameObject& object) {
+  std::string path = object.name();
+  for (const GameObject* o = object.parent(); o; o = o->parent()) path = o->name() + "/" + path;
+  return path;
+}
+
+std::vector<LayoutFinding> CheckLayout(engine::World& world, Vector2 screen,
+                                       const LayoutRules& rules) {
+  std::vector<LayoutFinding> out;
+  engine::Camera* camera = engine::Camera::main();
+  if (!camera) return out;
+  const float cmPerPixel = CentimetresPerPixel(screen, rules.diagonalInches);
+  world.ForEachObject(
+      [&](GameObject& o) {
+        if (o.activeInHierarchy() && TakesPointer(o))
+          CheckTarget(world, o, *camera, screen, cmPerPixel, rules, out);
+      },
+      false);
+  for (engine::Text* label : world.FindObjectsOfType<engine::Text>()) {
+    const engine::Canvas* canvas = label->canvas();
+    CheckLabel(*label, canvas ? canvas->scaleFactor() : 1.f, out);
+  }
+  return out;
+}
+
+}  // namespace app

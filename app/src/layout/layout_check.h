@@ -1,0 +1,40 @@
+#pragma once
+// What a child meets on the screen as it stands: every interactive target (an interface
+// element or a 2D collider whose object takes presses, drags or drops) must lie inside the
+// screen, be the top-most thing under its own centre, and measure at least its minimum on a
+// 6-inch phone of the screen's shape; every label's text must stay inside its frame.
+#include <string>
+#include <vector>
+
+#include "engine/core/math.h"
+
+namespace engine {
+class GameObject;
+class World;
+}  // namespace engine
+
+namespace app {
+
+struct LayoutFinding {
+  std::string object;   // hierarchy path
+  std::string problem;  // "off screen", "covered by ...", "0.98 cm, below 1.2 cm", ...
+};
+
+struct LayoutRules {
+  float diagonalInches = 6;
+  float minimumCm = 1.2f;
+  // Program pieces inside a program area, which shrink when the area is crowded.
+  float minimumPieceCm = 1.0f;
+  bool checkSizes = true;
+};
+
+// Centimetres one screen pixel takes on a phone of `diagonalInches` with the screen's shape.
+float CentimetresPerPixel(engine::Vector2 screen, float diagonalInches);
+
+// Everything wrong on the frame the world shows now (it must have run at least one frame).
+std::vector<LayoutFinding> CheckLayout(engine::World& world, engine::Vector2 screen,
+                                       const LayoutRules& rules = {});
+
+std::string PathOf(const engine::GameObject& object);
+
+}  // namespace app
