@@ -164,9 +164,8 @@ struct InputSystem::Impl {
                                  [&](IPointerDownHandler& x) { x.OnPointerDown(data); });
   }
 
-  // Ends the running gesture without delivering anything more (its screen is going away).
-  void Abandon() {
-    if (pressed) swallowing = rawPressed;
+  // Forgets the running gesture's targets and state.
+  void ClearGesture() {
     pressed = false;
     dragging = false;
     eligibleForClick = false;
@@ -177,6 +176,12 @@ struct InputSystem::Impl {
     data.dragging = false;
     data.pointerPress.reset();
     data.pointerDrag.reset();
+  }
+
+  // Ends the running gesture without delivering anything more (its screen is going away).
+  void Abandon() {
+    if (pressed) swallowing = rawPressed;
+    ClearGesture();
     hoverChain.clear();
   }
 
@@ -240,16 +245,7 @@ struct InputSystem::Impl {
       Deliver<IEndDragHandler>(dragTarget.get(), [&](IEndDragHandler& x) { x.OnEndDrag(data); });
     }
 
-    pressed = false;
-    dragging = false;
-    eligibleForClick = false;
-    pressTarget.reset();
-    upTarget.reset();
-    clickTarget.reset();
-    dragTarget.reset();
-    data.dragging = false;
-    data.pointerPress.reset();
-    data.pointerDrag.reset();
+    ClearGesture();
     // Release handlers often change what takes hits (a dropped piece does again).
     UpdateHover(TopHit(screen));
     return click;
