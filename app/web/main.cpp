@@ -12,6 +12,7 @@
 #include "app/web/page_probe.h"
 #include "engine/core/log.h"
 #include "engine/prefs/player_prefs.h"
+#include "engine/resources/disk_cache.h"
 
 namespace {
 
@@ -40,6 +41,9 @@ void Frame() {
 }
 
 void Start() {
+  // The disk cache of pictures and sounds would live in the page's memory, lost with the tab:
+  // writing it only slowed the first visit (the biggest single cost before the menu).
+  engine::DiskCache::SetFolder(std::filesystem::path());
   app::AppOptions options;
   options.dataDir = web::kStorageDirectory;
   // The language is the browser's: Emscripten sets LANG from navigator.languages.

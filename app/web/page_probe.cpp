@@ -1,6 +1,7 @@
 // What the page tells its own script (and the browser test) about the running game: the
-// active scene, the frame count, where an object is on the canvas, a stored integer, and
-// recent frame times. Read-only: input still goes through the browser's pointer events.
+// active scene, the frame count, where an object is on the canvas and what a label says, a
+// stored integer, and recent frame times. Read-only: input still goes through the browser's pointer
+// events.
 #include "app/web/page_probe.h"
 
 #include <emscripten.h>
@@ -15,6 +16,7 @@
 #include "engine/input/pointer_driver.h"
 #include "engine/prefs/player_prefs.h"
 #include "engine/render/render_system.h"
+#include "engine/render/ui/text.h"
 
 namespace web {
 namespace {
@@ -58,8 +60,9 @@ EMSCRIPTEN_KEEPALIVE int pasito_frames() {
 }
 
 // {"found", "active", "x", "y", "rect": [left, top, right, bottom], "children", "screenW",
-// "screenH"}: the object's centre and rectangle in the game's screen pixels (origin top-left)
-// and the size of that screen, for the caller to scale to CSS pixels.
+// "screenH", "text"}: the object's centre and rectangle in the game's screen pixels (origin
+// top-left) and the size of that screen, for the caller to scale to CSS pixels; "text" is
+// the label's text when the object is a label.
 EMSCRIPTEN_KEEPALIVE const char* pasito_locate(const char* path) {
   nlohmann::json out = {{"found", false}, {"active", false}};
   if (web::g_world) {
@@ -86,6 +89,7 @@ EMSCRIPTEN_KEEPALIVE const char* pasito_locate(const char* path) {
              {"children", object->transform().childCount()},
              {"screenW", screen.x},
              {"screenH", screen.y}};
+      if (const auto* label = object->GetComponent<engine::Text>()) out["text"] = label->text;
     }
   }
   return web::Keep(out.dump());

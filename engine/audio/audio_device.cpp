@@ -6,11 +6,9 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <string>
 
+#include "engine/audio/sound_output.h"
 #include "engine/core/log.h"
 
 namespace engine {
@@ -30,25 +28,6 @@ AudioDevice& AudioDevice::Get() {
   static AudioDevice device;
   return device;
 }
-
-namespace {
-// Whether anything could play sound: a sound server's socket or an ALSA card. Without one,
-// trying the real drivers only fills the log with the sound library's own complaints.
-bool SoundOutputPossible() {
-  if (const char* chosen = std::getenv("SDL_AUDIODRIVER"); chosen && *chosen) return true;
-  if (const char* server = std::getenv("PULSE_SERVER"); server && *server) return true;
-  if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && *runtime) {
-    const std::filesystem::path dir(runtime);
-    std::error_code ec;
-    if (std::filesystem::exists(dir / "pulse" / "native", ec) ||
-        std::filesystem::exists(dir / "pipewire-0", ec))
-      return true;
-  }
-  std::ifstream cards("/proc/asound/cards");
-  std::string line;
-  return cards && std::getline(cards, line) && line.find("no soundcards") == std::string::npos;
-}
-}  // namespace
 
 AudioDevice::AudioDevice() {
   if (staySilent) return;

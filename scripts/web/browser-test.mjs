@@ -1,9 +1,13 @@
 // Plays the built page in Debian's headless Chromium, through the DevTools protocol: waits for
 // the menu, taps to the first sequences level (the first tap by touch, the others by mouse),
 // builds the level's program by dragging palette pieces, presses GO, sees the victory, reloads
-// the page and finds the progress kept. Every step waits on what the page reports (scene,
-// objects, storage flushes), never on a fixed pause; every step saves a screenshot, and a
-// failure saves one more and the page's console.
+// the page and finds the progress kept; then opens the page in a Spanish browser and finds the
+// menu in Spanish. Every step waits on what the page reports (scene, objects, storage
+// flushes), never on a fixed pause; every step saves a screenshot, and a failure saves one
+// more and the page's console.
+//
+// The page is read without a user gesture (DevTools' own evaluation would count as one), so
+// the browser holds the sound back as it does on a child's first visit, until the first tap.
 //
 //   node scripts/web/browser-test.mjs PAGE-DIR SHOT-DIR
 import { mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
@@ -35,11 +39,32 @@ const PALETTE = {
   G: 'Canvas/Palette/Actions/grabColllectionable',
 };
 const PROGRESS_KEY = `category:${CATEGORY},tematica:0,level:0`;
+// The sequences card's name in the text table, in English and in Spanish.
+const CARD_NAME = (() => {
+  const lines = readFileSync('content/texts.csv', 'utf8').split(/\r?\n/);
+  const columns = lines[0].split(',');
+  const row = lines.find((l) => l.startsWith('secuencias,')).split(',');
+  return { en: row[columns.indexOf('EN')], es: row[columns.indexOf('ES')] };
+})();
+const CARD_LABEL = 'Canvas/Categories/Secuencias/Name';
 
 mkdirSync(shotDir, { recursive: true });
 const consoleLines = [];
 let shotCount = 0;
 let page;
+let cdp; // DevTools session of `page`
+
+// Runs `fn(...args)` in the page and gives its value back. Unlike puppeteer's own evaluation
+// it is no user gesture, so only the test's taps and keys count as the player's.
+async function inPage(fn, ...args) {
+  const { result, exceptionDetails } = await cdp.send('Runtime.evaluate', {
+    expression: `(${fn})(...${JSON.stringify(args)})`, returnByValue: true, awaitPromise: true,
+  });
+  if (exceptionDetails) throw new Error(`in the page: ${exceptionDetails.exception?.description ?? exceptionDetails.text}`);
+  return result.value;
+}
+
+const nextFrame = () => inPage(() => new Promise((r) => requestAnimationFrame(() => r(true))));
 
 function log(text) {
   console.log(`browser-test: ${text}`);
@@ -53,11 +78,11 @@ async function shot(name) {
 
 // What the page reports, read through the game's own probes (app/web/page_probe.cpp).
 function scene() {
-  return page.evaluate(() => (window.Module?.pasitoRunning ? Module.ccall('pasito_scene', 'string') : ''));
+  return inPage(() => (window.Module?.pasitoRunning ? Module.ccall('pasito_scene', 'string') : ''));
 }
 
 async function locate(path) {
-  return page.evaluate((p) => {
+  return inPage((p) => {
     if (!window.Module?.pasitoRunning) return { found: false };
     const out = JSON.parse(Module.ccall('pasito_locate', 'string', ['string'], [p]));
     // Game screen pixels to the canvas's CSS pixels.
@@ -76,7 +101,7 @@ async function locate(path) {
 }
 
 async function prefInt(key) {
-  return page.evaluate((k) => Module.ccall('pasito_pref_int', 'number', ['string', 'number'], [k, -1]), key);
+  return inPage((k) => Module.ccall('pasito_pref_int', 'number', ['string', 'number'], [k, -1]), key);
 }
 
 // Polls `check` (async, returns a truthy value when done) until it holds or the time runs out.
@@ -125,9 +150,9 @@ async function drag(fromPath, x, y) {
   const steps = 16;
   for (let i = 1; i <= steps; i++) {
     await page.mouse.move(from.x + ((x - from.x) * i) / steps, from.y + ((y - from.y) * i) / steps);
-    await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => r())));
+    await nextFrame();
   }
-  await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => r())));
+  await nextFrame();
   await page.mouse.up();
   log(`dragged ${fromPath} to ${x.toFixed(0)},${y.toFixed(0)}`);
 }
@@ -136,7 +161,7 @@ async function openPage(url, label) {
   const started = Date.now();
   await page.goto(url, { waitUntil: 'load', timeout: STEP_TIMEOUT_MS });
   await waitScene('MainMenu');
-  const marks = await page.evaluate(() => {
+  const marks = await inPage(() => {
     const at = (name) => performance.getEntriesByName(name)[0]?.startTime ?? null;
     return { runtimeReady: at('pasito-runtime-ready'), firstFrame: at('pasito-first-frame'),
              firstMenuFrame: at('pasito-first-menu-frame') };
@@ -147,41 +172,60 @@ async function openPage(url, label) {
   return marks;
 }
 
-async function main() {
-  const { server, url } = await startServer(pageDir, 0);
-  const profile = mkdtempSync(join(tmpdir(), 'pasito-browser-'));
+// A browser on `profile` (both visits of a language share one: the reload must find
+// IndexedDB) whose language is `lang`; `page` and `cdp` become its page.
+async function launch(profile, lang) {
   const browser = await puppeteer.launch({
     executablePath: CHROMIUM,
     headless: true,
-    userDataDir: profile, // one profile for both visits: the reload must find IndexedDB
+    userDataDir: profile,
     args: ['--no-sandbox', '--disable-gpu-sandbox', '--use-angle=swiftshader',
-           '--enable-unsafe-swiftshader', `--window-size=${WIDTH},${HEIGHT}`, '--lang=en-US'],
+           '--enable-unsafe-swiftshader', `--window-size=${WIDTH},${HEIGHT}`,
+           // The page's navigator.languages: headless Chromium takes it from --accept-lang.
+           `--lang=${lang}`, `--accept-lang=${lang}`],
     protocolTimeout: 4 * STEP_TIMEOUT_MS,
   });
+  page = await browser.newPage();
+  cdp = await page.createCDPSession();
+  await page.setViewport({ width: WIDTH, height: HEIGHT });
+  page.on('console', (m) => consoleLines.push(`[${lang}] [${m.type()}] ${m.text()}`));
+  page.on('pageerror', (e) => consoleLines.push(`[${lang}] [pageerror] ${e.message}`));
+  return browser;
+}
+
+async function cardName() {
+  const at = await settled(CARD_LABEL);
+  return at.text ?? '';
+}
+
+async function main() {
+  const { server, url } = await startServer(pageDir, 0);
+  const profile = mkdtempSync(join(tmpdir(), 'pasito-browser-'));
+  const spanishProfile = mkdtempSync(join(tmpdir(), 'pasito-browser-es-'));
+  let browser = await launch(profile, 'en-US');
   const figures = {};
   try {
-    page = await browser.newPage();
-    await page.setViewport({ width: WIDTH, height: HEIGHT });
-    page.on('console', (m) => consoleLines.push(`[${m.type()}] ${m.text()}`));
-    page.on('pageerror', (e) => consoleLines.push(`[pageerror] ${e.message}`));
     try {
       figures.firstVisit = await openPage(url, 'first visit');
-      if (!(await page.evaluate(() => window.crossOriginIsolated))) throw new Error('the page is not cross-origin isolated');
+      if (!(await inPage(() => window.crossOriginIsolated))) throw new Error('the page is not cross-origin isolated');
       await settled('Canvas/Categories/Secuencias');
+      const english = await cardName();
+      if (english.toUpperCase() !== CARD_NAME.en.toUpperCase()) throw new Error(`the menu of an English browser says "${english}", expected "${CARD_NAME.en}"`);
       await shot('menu');
 
       // Menu -> map (by touch), map -> level selector, level selector -> the first level.
-      const soundState = () => page.evaluate(() => Module.SDL2?.audioContext?.state ?? 'none');
+      // Before any gesture the browser holds the sound back; the first tap (a finger) starts it.
+      const soundState = () => inPage(() => Module.SDL2?.audioContext?.state ?? 'none');
       const silent = await soundState();
-      // Headless Chromium lets sound play before any gesture, so this only shows what it did;
-      // a desktop browser keeps the context suspended until the first press (SDL resumes it).
       log(`sound before the first tap: ${silent}`);
+      if (silent !== 'suspended') throw new Error(`the sound is "${silent}" before any gesture: expected the browser to hold it back (suspended)`);
       await tap('Canvas/Categories/Secuencias', { touch: true });
-      await waitScene('Map');
-      await shot('map');
       const audio = await waitFor('the sound running after the first tap',
                                   async () => ((await soundState()) === 'running' ? 'running' : null));
       log(`sound after the first tap: ${audio}`);
+      figures.sound = { beforeFirstTap: silent, afterFirstTap: audio };
+      await waitScene('Map');
+      await shot('map');
       await tap(`MainCanvas/Category${CATEGORY}/ScrollSnap/Content/Peana0`);
       await waitScene('LevelSelector');
       await shot('level-selector');
@@ -200,11 +244,11 @@ async function main() {
                       async () => (await locate('Canvas/MainArea')).children > before);
       }
       await shot('program');
-      const flushesBefore = await page.evaluate(() => Module.pasitoFlushes ?? 0);
+      const flushesBefore = await inPage(() => Module.pasitoFlushes ?? 0);
       await tap('Canvas/GO');
       const frameSamples = [];
       await waitFor('the victory panel', async () => {
-        frameSamples.push(await page.evaluate(() => JSON.parse(Module.ccall('pasito_frame_times', 'string'))));
+        frameSamples.push(await inPage(() => JSON.parse(Module.ccall('pasito_frame_times', 'string'))));
         return (await locate('Canvas/EndLevel/VictoryPanel')).active;
       }, 2 * STEP_TIMEOUT_MS);
       figures.midRun = frameSamples[Math.floor(frameSamples.length / 2)];
@@ -214,7 +258,7 @@ async function main() {
       await waitFor(`${PROGRESS_KEY} stored`, async () => (await prefInt(PROGRESS_KEY)) === 1);
       // The save reached IndexedDB: a flush after the victory's commit has finished.
       await waitFor('the progress written to the browser storage', () =>
-        page.evaluate((n) => (Module.pasitoFlushes ?? 0) > n && !Module.pasitoFlushing, flushesBefore));
+        inPage((n) => (Module.pasitoFlushes ?? 0) > n && !Module.pasitoFlushing, flushesBefore));
 
       // Reload: the progress is read back from the browser's storage.
       figures.reload = await openPage(url, 'after reload');
@@ -249,6 +293,15 @@ async function main() {
       });
       await settled('Canvas/Grid/LevelButton[0]');
       await shot('level-selector-4x3');
+
+      // A browser that speaks Spanish: the game starts in Spanish.
+      await browser.close();
+      browser = await launch(spanishProfile, 'es-ES');
+      figures.spanish = await openPage(url, 'Spanish browser');
+      const spanish = await cardName();
+      log(`menu of a Spanish browser: "${spanish}" (of an English one: "${english}")`);
+      if (spanish.toUpperCase() !== CARD_NAME.es.toUpperCase()) throw new Error(`the menu of a Spanish browser says "${spanish}", expected "${CARD_NAME.es}"`);
+      await shot('menu-spanish');
       writeFileSync(join(shotDir, 'figures.json'), JSON.stringify(figures, null, 2));
       log('1 passed, 0 failed');
     } catch (error) {
@@ -266,6 +319,7 @@ async function main() {
     await browser.close();
     server.close();
     rmSync(profile, { recursive: true, force: true });
+    rmSync(spanishProfile, { recursive: true, force: true });
   }
 }
 

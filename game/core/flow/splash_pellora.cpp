@@ -1,5 +1,6 @@
 #include "game/core/flow/splash_pellora.h"
 
+#include "engine/audio/sound_output.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/device/device.h"
@@ -11,7 +12,10 @@ void Splash_Pellora::Awake() {
 }
 
 void Splash_Pellora::Start() {
-  const float length = audioSource && audioSource->clip ? audioSource->clip->length() : 0.f;
+  // A browser keeps a page silent until its first tap: a splash sound nobody can hear yet is
+  // not waited out, the menu comes as soon as it is loaded.
+  const bool heard = audioSource && audioSource->clip && !engine::SoundOutputHeldBack();
+  const float length = heard ? audioSource->clip->length() : 0.f;
   LoadScene(sceneToGo, length);
 }
 
