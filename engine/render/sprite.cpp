@@ -13,6 +13,7 @@
 #include <mutex>
 
 #include "engine/core/log.h"
+#include "engine/render/svg_size.h"
 #include "engine/resources/disk_cache.h"
 #include "engine/resources/resources.h"
 
@@ -105,7 +106,14 @@ std::shared_ptr<Sprite> Sprite::FromBytes(std::string name, std::vector<unsigned
   sprite->svg_ = svg;
   sprite->content_hash_ = ContentHash(sprite->bytes_);
   ZeroSdlAllocations();
-  // An SVG's natural size takes a full rasterisation to learn; a cached one is read back.
+  // An SVG's natural size is read from its root element where that says it plainly;
+  // otherwise it takes a full rasterisation to learn, and a cached one is read back.
+  if (svg)
+    if (const auto declared = DeclaredSvgSize(std::string_view(
+            reinterpret_cast<const char*>(sprite->bytes_.data()), sprite->bytes_.size()))) {
+      sprite->pixel_size_ = *declared;
+      return sprite;
+    }
   const std::string sizeSlot = "svg-size:" + sprite->name_;
   const std::string sizeKey = sprite->CacheKey(0, 0);
   if (svg)
