@@ -58,12 +58,16 @@ TEST_F(UnchangedFrames, EachChangeToThePictureIsDrawnOnce) {
     std::function<void()> change;
   };
   const Case cases[] = {
-      {"move", [&] { image->rectTransform().anchoredPosition = {30, 0}; }},
+      {"move",
+       [&] {
+         image->rectTransform().anchoredPosition = {30, 0};
+       }},
       {"tint", [&] { image->color = Color::FromBytes(60, 200, 60); }},
       {"hide", [&] { image->gameObject().SetActive(false); }},
       {"text of the same size", [&] { label->text = "2"; }},
       {"camera", [&] { GameObject::Find("Cam")->GetComponent<Camera>()->backgroundColor = {}; }},
-      {"lost window content", [&] {
+      {"lost window content",
+       [&] {
          SDL_Event e{};
          e.type = SDL_WINDOWEVENT;
          e.window.event = SDL_WINDOWEVENT_EXPOSED;
