@@ -17,7 +17,10 @@ class FrameDigest {
   }
   void Add(float v) { Add(&v, sizeof v); }
   void Add(std::uint64_t v) { Add(&v, sizeof v); }
-  void Add(const void* pointer) { Add(reinterpret_cast<std::uintptr_t>(pointer)); }
+  void Add(const void* pointer) {
+    // uintptr_t is 32 bits wide in the web build: widened, it names one overload there too.
+    Add(static_cast<std::uint64_t>(reinterpret_cast<std::uintptr_t>(pointer)));
+  }
   void Add(Color c) {
     for (float v : {c.r, c.g, c.b, c.a}) Add(v);
   }
