@@ -60,11 +60,11 @@ void AddCrossPromotion(Transform* canvas) {
   OnClick(button, remote, [](RemoteButton& r) { r.PressButton(); });
 }
 
-// A small card in the free corner under the categories while progress cannot be saved: a
+// A small card in the free strip under the categories while progress cannot be saved: a
 // picture for the child, two short lines for the parents. Nothing on it takes a tap.
 void AddSaveProblemNotice(Transform* canvas) {
   Transform* holder = MakeStretched("SaveProblem", canvas);
-  RectTransform* notice = MakeElement("Notice", holder, kBottomLeft, {40, 40}, {900, 150});
+  RectTransform* notice = MakeElement("Notice", holder, kBottom, {0, 36}, {900, 150});
   Transform* n = notice;
   constexpr Vector2 kLeft{0.f, 0.5f};
   Image* card = MakeImage("Card", n, UiSprite("popup_panel"), kCenter, {}, {});
