@@ -98,11 +98,8 @@ std::string CSVReader::CleanCell(std::string_view cell) {
   while (!cell.empty() && TRIM_CHARS.find(cell.back()) != std::string_view::npos) {
     cell.remove_suffix(1);
   }
-  std::string clean;
-  clean.reserve(cell.size());
-  for (char c : cell) {
-    if (c != '\\') clean.push_back(c);
-  }
+  std::string clean(cell);
+  clean.erase(std::remove(clean.begin(), clean.end(), '\\'), clean.end());
   return clean;
 }
 
