@@ -10,7 +10,7 @@
 // the browser holds the sound back as it does on a child's first visit, until the first tap.
 //
 //   node scripts/web/browser-test.mjs PAGE-DIR SHOT-DIR
-import { mkdirSync, mkdtempSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
+import { mkdirSync, mkdtempSync, readdirSync, readFileSync, rmSync, writeFileSync } from 'node:fs';
 import { createRequire } from 'node:module';
 import { tmpdir } from 'node:os';
 import { join } from 'node:path';
@@ -49,6 +49,8 @@ const CARD_NAME = (() => {
 const CARD_LABEL = 'Canvas/Categories/Secuencias/Name';
 
 mkdirSync(shotDir, { recursive: true });
+// A screenshot left from an earlier run would tell of a step this run did not take.
+for (const f of readdirSync(shotDir)) if (/^\d\d-.*\.png$/.test(f)) rmSync(join(shotDir, f));
 const consoleLines = [];
 let shotCount = 0;
 let page;
