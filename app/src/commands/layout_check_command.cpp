@@ -19,6 +19,7 @@
 #include "game/sequences/game_manager.h"
 #include "game/sequences/program_placement.h"
 #include "game/sequences/program_text.h"
+#include "scenes/ui_kit.h"
 
 namespace app {
 namespace {
@@ -145,6 +146,7 @@ int RunLayoutCheck(const AppOptions& options, const LayoutCheckOptions& check) {
       const engine::Vector2 screen{static_cast<float>(host.width), static_cast<float>(host.height)};
       LayoutRules rules;
       rules.checkSizes = !check.withoutSizes;
+      rules.parentsTag = scenes::kForParentsTag;
       for (const LayoutFinding& f : CheckLayout(game.world(), screen, rules)) {
         ++findings;
         report.push_back(
