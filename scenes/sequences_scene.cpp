@@ -3,7 +3,8 @@
 // level's actions below), home and the hint above it; the function body and the main program
 // run along the bottom, with GO and its arrow at the right end. Home, the hint, the palette,
 // GO and its arrow are kTargetSize (1.2 cm on a 6-inch phone of any shape); the program's
-// pieces are kPieceSize and shrink together when a program is long.
+// pieces are kPieceSize (their rows kTargetSize high) and shrink together when a program is
+// long.
 #include <string>
 
 #include "engine/core/game_object.h"
@@ -40,7 +41,8 @@ constexpr float kGap = 12;
 constexpr float kCell = kTargetSize + kGap;  // a palette cell: button and gap
 constexpr float kPaletteWidth = 3 * kCell + kGap;
 constexpr float kAreaLeft = kPaletteWidth + 24;
-constexpr float kAreaHeight = Sequences::kPieceSize + 30;
+// A program row takes drops over its whole height: a target like any other.
+constexpr float kAreaHeight = kTargetSize + 6;
 const Color kPanel = Color::FromBytes(255, 255, 255, 200);
 const Color kAreaColour = Color::FromBytes(236, 243, 252);
 
@@ -78,7 +80,7 @@ GameObject* ProgramArea(const std::string& name, Transform* parent, Vector2 posi
 void BuildSequencesScene() {
   GameObject::Create("EventManager")->AddComponent<Sequences::EventManager>();
   EnsurePersistentRoot();
-  MakeCamera(Color::FromBytes(190, 232, 240), 6.f);
+  MakeCamera(Color::FromBytes(190, 232, 240), 6.2f);
 
   DataManager* data = DataManager::current();
   const int stage = data ? data->GetCurrentTematica() : 0;
@@ -148,7 +150,7 @@ void BuildSequencesScene() {
                   {areaWidth + 30, kAreaHeight});
   functionPanel->gameObject().AddComponent<Sequences::FunctionArea>();
   MakeImage("FunctionMarker", functionPanel, Sequences::SequencesSprite("function_marker"),
-            kBottomLeft, {0, 15}, {150, 150})
+            kBottomLeft, {0, (kAreaHeight - 150) / 2}, {150, 150})
       ->raycastTarget = false;
   GameObject* functionArea =
       ProgramArea("FunctionBody", functionPanel, {160, 0}, areaWidth - 140, false);
@@ -171,8 +173,8 @@ void BuildSequencesScene() {
 
   GameObject* levels = GameObject::Create("Levels");
   // The middle of the space between the palette, the top bar and the program areas, in
-  // world units (90 interface units each); each level centres its board here.
-  levels->transform().SetPosition({4.13f, 1.78f, 0});
+  // world units (87 interface units each); each level centres its board here.
+  levels->transform().SetPosition({4.27f, 1.96f, 0});
 
   GameObject* gm = GameObject::Create("GameManager");
   auto* manager = gm->AddComponent<Sequences::GameManager>();
