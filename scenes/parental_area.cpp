@@ -78,50 +78,50 @@ Button* IconButton(const std::string& name, Transform* parent, const std::string
 
 void BuildGate(GameObject* gateObject, ParentalControlManager* manager) {
   Transform* gate = &gateObject->transform();
-  Panel("Frame", gate, {980, 1060});
-  MakeLabel("Title", gate, T(TextKeys::PARENTAL_GATE_TITLE), 64, kCenter, {0, 455}, {700, 90});
-  MakeLabel("Hint", gate, T(TextKeys::PARENTAL_GATE_HINT), 40, kCenter, {0, 375}, {820, 70},
+  Panel("Frame", gate, {1060, 1060});
+  MakeLabel("Title", gate, T(TextKeys::PARENTAL_GATE_TITLE), 64, kCenter, {0, 400}, {700, 90});
+  MakeLabel("Hint", gate, T(TextKeys::PARENTAL_GATE_HINT), 40, kCenter, {0, 320}, {820, 70},
             TextAnchor::MiddleCenter, kInk, false);
   auto* control = gateObject->AddComponent<controlParental>();
   for (int i = 0; i < controlParental::kSlots; ++i) {
     Image* slot = MakeImage("Slot" + std::to_string(i), gate, Sprite("slot"), kCenter,
-                            {-195.f + 130.f * static_cast<float>(i), 250}, {110, 132});
+                            {-195.f + 130.f * static_cast<float>(i), 190}, {110, 132});
     Text* digit = MakeLabel("Digit", &slot->transform(), "", 72, kCenter, {0, 6}, {100, 110});
     control->digits.push_back(digit);
   }
-  // 1 2 3 / 4 5 6 / 7 8 9 / delete 0
+  // 1 2 3 4 / 5 6 7 8 / 9 0 delete: three rows of keys a grown-up's finger can hit.
   const Vector2 keySize{190, kParentTarget};
-  constexpr float kKeyRowStep = kParentTarget + 10;
+  auto keyAt = [](int cell) {
+    return Vector2{-306.f + 204.f * static_cast<float>(cell % 4),
+                   20.f - (kParentTarget + 12) * static_cast<float>(cell / 4)};
+  };
   for (int digit = 0; digit <= 9; ++digit) {
-    const int cell = digit == 0 ? 10 : digit - 1;
-    const Vector2 at{-210.f + 210.f * static_cast<float>(cell % 3),
-                     84.f - kKeyRowStep * static_cast<float>(cell / 3)};
-    Button* key = LabelledButton("Key" + std::to_string(digit), gate, Sprite("key"), kCenter, at,
-                                 keySize, std::to_string(digit), kSand, 60);
+    const int cell = digit == 0 ? 9 : digit - 1;
+    Button* key = LabelledButton("Key" + std::to_string(digit), gate, Sprite("key"), kCenter,
+                                 keyAt(cell), keySize, std::to_string(digit), kSand, 60);
     OnClick(key, control, [digit](auto& target) { target.InsertNumber(digit); });
   }
-  Button* erase = MakeButton("Delete", gate, Sprite("key"), kCenter, {-210, 84 - kKeyRowStep * 3},
-                             keySize, kCoral);
+  Button* erase = MakeButton("Delete", gate, Sprite("key"), kCenter, keyAt(10), keySize, kCoral);
   MakeImage("Icon", &erase->transform(), Sprite("delete"), kCenter, {0, 4}, {80, 80});
   OnClick(erase, control, [](auto& target) { target.Erase(); });
-  Button* close = IconButton("Close", gate, UiSprite("close"), kCenter, {450, 440}, kParentTarget);
+  Button* close = IconButton("Close", gate, UiSprite("close"), kCenter, {480, 450}, kParentTarget);
   OnClick(close, manager, [](auto& target) { target.HideParentalControl(); });
 }
 
 void BuildPanel(GameObject* panelObject, ParentalControlManager* manager) {
   Transform* panel = &panelObject->transform();
-  Panel("Frame", panel, {1480, 1060});
-  MakeLabel("Title", panel, T(TextKeys::PARENTS_AREA_TITLE), 64, kCenter, {0, 470}, {1100, 90});
+  Panel("Frame", panel, {1560, 1060});
+  MakeLabel("Title", panel, T(TextKeys::PARENTS_AREA_TITLE), 64, kCenter, {0, 400}, {1100, 90});
   auto* settings = panelObject->AddComponent<Settings>();
-  MakeLabel("VersionCaption", panel, T(TextKeys::VERSION), 32, kCenter, {-70, -495}, {200, 50},
+  MakeLabel("VersionCaption", panel, T(TextKeys::VERSION), 32, kCenter, {-70, -440}, {200, 50},
             TextAnchor::MiddleCenter, kInk, false);
-  settings->version = MakeLabel("Version", panel, "", 32, kCenter, {70, -495}, {200, 50},
+  settings->version = MakeLabel("Version", panel, "", 32, kCenter, {70, -440}, {200, 50},
                                 TextAnchor::MiddleCenter, kInk, false);
 
   // Left: the store and the publisher's pages, one wide button each.
-  RectTransform* column = MakeElement("Links", panel, kCenter, {-330, 30}, {620, 720});
+  RectTransform* column = MakeElement("Links", panel, kCenter, {-350, -5}, {620, 702});
   auto* hlg = column->gameObject().AddComponent<VerticalLayoutGroup>();
-  hlg->spacing = 16;
+  hlg->spacing = 10;
   hlg->childForceExpandHeight = false;
   hlg->childAlignment = TextAnchor::UpperCenter;
   settings->hlg = hlg;
@@ -142,14 +142,14 @@ void BuildPanel(GameObject* panelObject, ParentalControlManager* manager) {
   }
 
   // Right: follow us, then the sound switch.
-  MakeLabel("FollowUs", panel, T(TextKeys::FOLLOW_US), 44, kCenter, {380, 250}, {600, 70});
+  MakeLabel("FollowUs", panel, T(TextKeys::FOLLOW_US), 44, kCenter, {330, 260}, {600, 70});
   struct Social {
     const char* name;
     const char* icon;
     void (Settings::*open)();
   };
   constexpr float kSocialStep = kParentTarget + 12;
-  float x = 380 - 1.5f * kSocialStep;
+  float x = 330 - 1.5f * kSocialStep;
   for (const Social& s : {Social{"Twitter", "social_twitter", &Settings::OpenTwitter},
                           Social{"Facebook", "social_facebook", &Settings::OpenFacebook},
                           Social{"Instagram", "social_instagram", &Settings::OpenInstagram},
@@ -158,36 +158,36 @@ void BuildPanel(GameObject* panelObject, ParentalControlManager* manager) {
     OnClick(button, settings, s.open);
     x += kSocialStep;
   }
-  Button* sound = MakeButton("Sound", panel, UiSprite("button_round"), kCenter, {380, -90},
+  Button* sound = MakeButton("Sound", panel, UiSprite("button_round"), kCenter, {330, -80},
                              {kParentTarget + 12, kParentTarget + 12}, kGreen);
   auto* soundSwitch = sound->gameObject().AddComponent<SoundSwitch>();
   soundSwitch->icon =
       MakeImage("Icon", &sound->transform(), Sprite("sound_on"), kCenter, {0, 4}, {110, 110});
   soundSwitch->iconOn = Sprite("sound_on");
   soundSwitch->iconOff = Sprite("sound_off");
-  soundSwitch->label = MakeLabel("State", panel, "", 40, kCenter, {380, -215}, {520, 60});
+  soundSwitch->label = MakeLabel("State", panel, "", 40, kCenter, {330, -205}, {520, 60});
   OnClick(sound, soundSwitch, [](auto& target) { target.Toggle(); });
 
   // Progress per stage, the reset of a category and the language, on a sheet of their own.
   const Handle<GameObject> progressView = BuildParentsProgressView(panel);
   Button* progress =
-      LabelledButton("ProgressButton", panel, UiSprite("button_wide"), kCenter, {380, -430},
-                     {460, kParentTarget}, T(TextKeys::PROGRESS), kBlue, 40);
+      LabelledButton("ProgressButton", panel, UiSprite("button_wide"), kCenter, {180, -320},
+                     {290, kParentTarget}, T(TextKeys::PROGRESS), kBlue, 40);
   progress->onClick.Subscribe([progressView] {
     if (progressView) progressView->SetActive(true);
   });
 
   // Privacy choices: only where the consent service requires them (hidden otherwise).
   Button* privacy =
-      LabelledButton("PrivacyButton", panel, UiSprite("button_wide"), kCenter, {-400, -430},
-                     {420, kParentTarget}, T(TextKeys::PRIVACY_CHOICES), kBlue, 34);
+      LabelledButton("PrivacyButton", panel, UiSprite("button_wide"), kCenter, {480, -320},
+                     {290, kParentTarget}, T(TextKeys::PRIVACY_CHOICES), kBlue, 34);
   auto* consent = privacy->gameObject().AddComponent<Vantora::ModifyConsentButton>();
   consent->_buttonObject = &privacy->gameObject();
   privacy->onClick.Subscribe([handle = Handle<Vantora::ModifyConsentButton>(consent)] {
     if (auto* c = handle.get()) c->ButtonClick();
   });
 
-  Button* close = IconButton("Close", panel, UiSprite("close"), kCenter, {670, 450}, kParentTarget);
+  Button* close = IconButton("Close", panel, UiSprite("close"), kCenter, {700, 450}, kParentTarget);
   OnClick(close, manager, [](auto& target) { target.HideParentalControl(); });
   // Over everything else of the panel.
   progressView->transform().SetAsLastSibling();
