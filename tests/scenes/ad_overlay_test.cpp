@@ -1,0 +1,53 @@
+// The ad screen as the game builds it: a full-screen ad covers the banner strip (the game
+// behind an ad may ask for its banner, e.g. a level opened by a rewarded ad's reward), so a tap
+// at the bottom of the screen is a tap on the ad; without the ad it is a tap on the banner.
+#include <gtest/gtest.h>
+
+#include "engine/core/game_object.h"
+#include "engine/core/world.h"
+#include "engine/input/pointer_driver.h"
+#include "engine/render/render_system.h"
+#include "scenes/ad_overlay_builder.h"
+#include "services/ads/ad_device.h"
+
+namespace {
+
+using services::ads::AdDevice;
+
+TEST(AdOverlay, FullScreenAdCoversTheBanner) {
+  AdDevice::Reset();
+  {
+    engine::World world;
+    world.System<engine::RenderSystem>();
+    scenes::BuildAdOverlay();
+    int bannerTaps = 0, adTaps = 0;
+    AdDevice& device = AdDevice::Get();
+    device.banner() = {true, services::ads::BannerEdge::Bottom, 0.1f, "ads/banner_fruit",
+                       [&] { ++bannerTaps; }};
+    world.Step();
+    engine::PointerDriver pointer(world);
+    const engine::Vector2 bottom{640, 700};  // inside the strip (the bottom 72 px of 720)
+
+    pointer.Tap(bottom);
+    world.Step();
+    EXPECT_EQ(bannerTaps, 1);
+
+    services::ads::FullScreenAd ad;
+    ad.creative = "ads/fruit_friends";
+    ad.onClicked = [&] { ++adTaps; };
+    ASSERT_TRUE(device.Present(ad));
+    world.Step();
+    ASSERT_NE(world.FindByPath("AdScreen/Banner"), nullptr);  // still wanted behind the ad
+    pointer.Tap(bottom);
+    world.Step();
+    EXPECT_EQ(bannerTaps, 1);
+    EXPECT_EQ(adTaps, 0);  // the backdrop takes it; only the picture is the ad
+    pointer.TapAt(*world.FindByPath("AdScreen/FullScreenAd/Creative"));
+    world.Step();
+    EXPECT_EQ(adTaps, 1);
+    EXPECT_EQ(bannerTaps, 1);
+  }
+  AdDevice::Reset();
+}
+
+}  // namespace
