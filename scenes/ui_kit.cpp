@@ -4,6 +4,7 @@
 #include "engine/render/ui/canvas.h"
 #include "engine/render/ui/canvas_scaler.h"
 #include "engine/render/ui/graphic_raycaster.h"
+#include "game/core/data_manager.h"
 #include "game/core/ui/match_width.h"
 
 namespace scenes {
@@ -88,6 +89,11 @@ Button* MakeButton(const std::string& name, Transform* parent, const std::string
 
 std::string UiSprite(const std::string& name) {
   return "sprites/ui/" + name + ".svg";
+}
+
+std::string UiText(std::string_view key) {
+  if (auto* data = DataManager::current()) return data->Text(key);
+  return std::string(key);
 }
 
 }  // namespace scenes
