@@ -27,6 +27,7 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/prefs/player_prefs.h"
+#include "engine/render/render_system.h"
 #include "game/AdsManager/ads_manager.h"
 #include "services/ads/ad_device.h"
 
@@ -52,7 +53,7 @@ double Median(std::vector<double> values) {
 
 // The sequences scene on a fresh store, with or without the ads; null (and `error` set) when
 // the scene cannot be brought to the state to measure.
-std::unique_ptr<app::GameHost> Scene(bool ads, std::string& error) {
+std::unique_ptr<app::GameHost> Scene(bool ads, std::string& error, bool drawEveryFrame = true) {
   engine::log::SetConsoleLevel(engine::log::Level::Error);
   services::ads::AdDevice::Reset();
   app::AppOptions options;
@@ -60,6 +61,9 @@ std::unique_ptr<app::GameHost> Scene(bool ads, std::string& error) {
   app::HostOptions host;
   host.headless = true;
   auto game = std::make_unique<app::GameHost>(options, host);
+  // A frame that shows what the screen shows already is not drawn: an idle scene costs next
+  // to nothing either way. Drawing every frame measures the frames a child's moves make.
+  game->world().System<engine::RenderSystem>().skipUnchangedFrames = !drawEveryFrame;
   // Past the ad-free first minutes, so banners and interstitials are served.
   engine::PlayerPrefs::SetInt(Vantora::AdsManager::PLAYED_TIME_PPKEY, 400);
   engine::PlayerPrefs::SetInt("CurrentCategory", kCategory);
@@ -132,6 +136,8 @@ BENCHMARK(BM_FrameSequencesWithAds)
 // manager itself has no per-frame work). The first frame after each switch is not timed. Each
 // iteration is one pair of blocks, the order swapped every pair; the counters are the medians
 // of the frames of each side and the median over the pairs of on/off, as an excess in per cent.
+// drawn:1 draws every frame (the frames a child's moves make; the target's case), drawn:0 runs
+// as the game does, where an idle scene's unchanged frames are not drawn at all.
 constexpr int kBlockFrames = 16;
 
 void SetAdFrameworkRunning(app::GameHost& game, bool running) {
@@ -144,7 +150,7 @@ void SetAdFrameworkRunning(app::GameHost& game, bool running) {
 
 void BM_FrameSequencesAdsOnOffInterleaved(benchmark::State& state) {
   std::string error;
-  auto game = Scene(true, error);
+  auto game = Scene(true, error, /*drawEveryFrame=*/state.range(0) != 0);
   if (!game) {
     state.SkipWithError(error.c_str());
     return;
@@ -186,6 +192,9 @@ void BM_FrameSequencesAdsOnOffInterleaved(benchmark::State& state) {
 }
 
 BENCHMARK(BM_FrameSequencesAdsOnOffInterleaved)
+    ->ArgName("drawn")
+    ->Arg(1)  // every frame drawn
+    ->Arg(0)  // as the game runs: unchanged frames skipped
     ->UseManualTime()
     ->Iterations(60)
     ->Repetitions(3)

@@ -18,7 +18,7 @@ TEST(AdOverlay, FullScreenAdCoversTheBanner) {
   AdDevice::Reset();
   {
     engine::World world;
-    world.System<engine::RenderSystem>();
+    world.System<engine::RenderSystem>().SetScreenSize({1280, 720});
     scenes::BuildAdOverlay();
     int bannerTaps = 0, adTaps = 0;
     AdDevice& device = AdDevice::Get();
