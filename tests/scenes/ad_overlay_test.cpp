@@ -19,7 +19,13 @@ TEST(AdOverlay, FullScreenAdCoversTheBanner) {
   {
     engine::World world;
     world.System<engine::RenderSystem>().SetScreenSize({1280, 720});
-    scenes::BuildAdOverlay();
+    engine::GameObject* screen;
+    {
+      // Built as the persistent root builds it: wired first, awake after.
+      engine::World::ConstructionScope scope(world);
+      screen = scenes::BuildAdOverlay();
+    }
+    world.AwakenNow(*screen);
     int bannerTaps = 0, adTaps = 0;
     AdDevice& device = AdDevice::Get();
     device.banner() = {true, services::ads::BannerEdge::Bottom, 0.1f, "ads/banner_fruit",
