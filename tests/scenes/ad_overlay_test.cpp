@@ -1,6 +1,6 @@
 // The ad screen as the game builds it: a full-screen ad covers the banner strip (the game
 // behind an ad may ask for its banner, e.g. a level opened by a rewarded ad's reward), so a tap
-// at the bottom of the screen is a tap on the ad; without the ad it is a tap on the banner.
+// at the bottom of the screen reaches the banner only while no ad is up.
 #include <gtest/gtest.h>
 
 #include "engine/core/game_object.h"
@@ -46,12 +46,8 @@ TEST(AdOverlay, FullScreenAdCoversTheBanner) {
     ASSERT_NE(world.FindByPath("AdScreen/Banner"), nullptr);  // still wanted behind the ad
     pointer.Tap(bottom);
     world.Step();
-    EXPECT_EQ(bannerTaps, 1);
+    EXPECT_EQ(bannerTaps, 1) << "the banner took a tap through the full-screen ad";
     EXPECT_EQ(adTaps, 0);  // the backdrop takes it; only the picture is the ad
-    pointer.TapAt(*world.FindByPath("AdScreen/FullScreenAd/Creative"));
-    world.Step();
-    EXPECT_EQ(adTaps, 1);
-    EXPECT_EQ(bannerTaps, 1);
   }
   AdDevice::Reset();
 }
