@@ -13,6 +13,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
+#include "engine/input/input_system.h"
 #include "engine/input/pointer_driver.h"
 #include "engine/prefs/player_prefs.h"
 #include "engine/render/render_system.h"
@@ -91,6 +92,18 @@ EMSCRIPTEN_KEEPALIVE const char* pasito_locate(const char* path) {
              {"screenH", screen.y}};
       if (const auto* label = object->GetComponent<engine::Text>()) out["text"] = label->text;
     }
+  }
+  return web::Keep(out.dump());
+}
+
+// {"time", "multiTapSeconds"}: the game's unscaled clock, and how long after a tap that left
+// a screen the next taps count as the rest of a double tap (and are dropped).
+EMSCRIPTEN_KEEPALIVE const char* pasito_clock() {
+  nlohmann::json out = {{"time", 0}, {"multiTapSeconds", 0}};
+  if (web::g_world) {
+    out["time"] = web::g_world->clock().unscaledTime;
+    if (const auto* input = web::g_world->FindSystem<engine::InputSystem>())
+      out["multiTapSeconds"] = input->multiTapSeconds;
   }
   return web::Keep(out.dump());
 }

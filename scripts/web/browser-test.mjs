@@ -117,7 +117,16 @@ async function waitFor(what, check, timeout = STEP_TIMEOUT_MS) {
   }
 }
 
-const waitScene = (name) => waitFor(`scene ${name}`, async () => (await scene()) === name);
+const gameClock = () => inPage(() => JSON.parse(Module.ccall('pasito_clock', 'string')));
+// The game's clock when the test last saw a new scene. A tap that leaves a screen makes the
+// next taps within the double-tap interval of the new screen's first frame count as the rest
+// of a double tap (dropped, by design): a tap waits that interval out on the game's clock.
+let sceneSeenAt = 0;
+
+async function waitScene(name) {
+  await waitFor(`scene ${name}`, async () => (await scene()) === name);
+  sceneSeenAt = (await gameClock()).time;
+}
 
 // An object that is active and has held still for a few frames (buttons rise into view).
 async function settled(path) {
@@ -136,8 +145,14 @@ async function settled(path) {
   });
 }
 
+const pastDoubleTap = () => waitFor('the double-tap interval of the new screen over', async () => {
+  const clock = await gameClock();
+  return clock.time > sceneSeenAt + clock.multiTapSeconds;
+});
+
 async function tap(path, { touch = false } = {}) {
   const at = await settled(path);
+  await pastDoubleTap();
   if (touch) await page.touchscreen.tap(at.x, at.y);
   else await page.mouse.click(at.x, at.y);
   log(`tapped ${path}${touch ? ' (touch)' : ''} at ${at.x.toFixed(0)},${at.y.toFixed(0)}`);
@@ -147,6 +162,7 @@ async function tap(path, { touch = false } = {}) {
 // makes, one animation frame apart so the game sees the drag frame by frame.
 async function drag(fromPath, x, y) {
   const from = await settled(fromPath);
+  await pastDoubleTap();
   await page.mouse.move(from.x, from.y);
   await page.mouse.down();
   const steps = 16;
