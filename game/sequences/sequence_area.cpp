@@ -26,6 +26,46 @@ void ShowSlotAt(engine::GameObject* slot, int index) {
   slot->SetActive(true);
 }
 
+namespace {
+bool IsPiece(const engine::GameObject& o) {
+  return o.activeSelf() && o.GetComponent<Slice>();
+}
+engine::Rect RectOf(engine::GameObject& o) {
+  if (const engine::RectTransform* rt = o.rectTransform()) return rt->WorldRect();
+  const engine::Vector3 p = o.transform().position();
+  return {p.x, p.y, 0, 0};
+}
+}  // namespace
+
+bool FollowCarriedPiece(engine::Transform& area, engine::GameObject* slot, float x) {
+  if (!slot || !slot->activeSelf() || slot->parent() != &area.gameObject()) return false;
+  // The pieces are compared where they stand without the slot: the ones laid out after it
+  // stand one slot further right, and reading them there would keep a slot that opened
+  // before a piece stuck there under a finger that has moved on to the piece's right half.
+  const float slotLeft = RectOf(*slot).x;
+  bool afterSlot = false;
+  float shift = -1;
+  int target = 0;  // counted as if the slot were not there, which is what SetSiblingIndex expects
+  int position = 0;
+  for (int i = 0; i < area.childCount(); ++i) {
+    engine::GameObject& child = area.GetChild(i)->gameObject();
+    if (&child == slot) {
+      afterSlot = true;
+      continue;
+    }
+    ++position;
+    if (!IsPiece(child)) continue;
+    const engine::Rect r = RectOf(child);
+    if (afterSlot && shift < 0) shift = r.x > slotLeft ? r.x - slotLeft : 0;
+    const float middle = r.x + r.width / 2 - (afterSlot ? shift : 0);
+    if (middle >= x) break;  // a finger on the very middle still means "before"
+    target = position;
+  }
+  if (slot->transform().GetSiblingIndex() == target) return false;
+  slot->transform().SetSiblingIndex(target);
+  return true;
+}
+
 void LiftPieceOut(engine::Transform& area, int index, engine::GameObject* slot) {
   GameManager* manager = GameManager::current();
   engine::GameObject* canvas = manager ? manager->mainCanvas.get() : nullptr;
@@ -105,10 +145,12 @@ void SequenceArea::DropPiece(Slice* piece) {
   // carried loop's body is hidden, hence the inactive pieces too).
   if (!MainSequenceArea && piece->gameObject().GetComponentInChildren<SliceFunction>(true)) {
     piece->Discard();
+    ForgetCarried();
     return;
   }
   if (!Fits(*piece)) {
     piece->Discard();
+    ForgetCarried();
     return;
   }
   engine::GameObject* slot = _empySlice.get();
@@ -135,6 +177,10 @@ void SequenceArea::OnPointerExit(engine::PointerEventData& e) {
   Slice* dragged = Slice::Dragged(e);
   if (!dragged) return;
   dragged->inSequenceArea = false;
+  ForgetCarried();
+}
+
+void SequenceArea::ForgetCarried() {
   MoveSlotToEnd(_empySlice.get());
   Init();
   RefreshLayout();
@@ -144,7 +190,13 @@ void SequenceArea::SliceOverlapping(engine::GameObject* dragged, engine::GameObj
   if (!dragged || !hovered || hovered->parent() != &gameObject()) return;
   Slice* piece = dragged->GetComponent<Slice>();
   if (!piece || !Fits(*piece)) return;
-  ShowSlotAt(_empySlice.get(), hovered->transform().GetSiblingIndex());
+  ShowSlot(_empySlice.get(), true);
+  CarriedOver(*piece);
+}
+
+void SequenceArea::CarriedOver(const Slice& piece) {
+  if (FollowCarriedPiece(transform(), _empySlice.get(), piece.transform().position().x))
+    RefreshLayout();
 }
 
 void SequenceArea::RemovingAction(engine::GameObject* area, int index) {
