@@ -1,5 +1,6 @@
 #include "game/sequences/hint_button.h"
 
+#include <algorithm>
 #include <atomic>
 #include <mutex>
 #include <variant>
@@ -230,6 +231,12 @@ bool HintButton::GesturePoints(const Hint& hint, GameObject*& from, engine::Vect
   return false;
 }
 
+std::vector<engine::Vector3> HintButton::CarryPath(engine::Vector3 start, engine::Vector3 to) {
+  constexpr float kAbove = 2.5f;  // world units over the higher of the two ends
+  const float above = std::max(start.y, to.y) + kAbove;
+  return {{start.x, above, to.z}, {to.x, above, to.z}, to};
+}
+
 void HintButton::Play(const Hint& hint) {
   Tutorial* hand = tutorial.get();
   GameObject* from = nullptr;
@@ -237,6 +244,8 @@ void HintButton::Play(const Hint& hint) {
   if (!hand || !GesturePoints(hint, from, to)) return;
   if (hint.kind == Hint::Kind::go || hint.kind == Hint::Kind::count)
     hand->ShowTap(from);
+  else if (hint.kind == Hint::Kind::add)
+    hand->ShowDrag(from, CarryPath(CentreOf(*from), to));
   else
     hand->ShowDrag(from, to);
 }

@@ -84,6 +84,7 @@ void LoopArea::DropPiece(Slice* piece) {
   MoveSlotToEnd(slot);
   ShowSlot(slot, false);
   RefreshLoopLayout();
+  if (area) area->ForgetCarried();  // a slot it opened on the way is not where the piece went
   if (auto* audio = AudioManager::current.get()) audio->PlayDejarPieza();
 }
 
