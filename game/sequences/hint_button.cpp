@@ -231,9 +231,11 @@ bool HintButton::GesturePoints(const Hint& hint, GameObject*& from, engine::Vect
   return false;
 }
 
-std::vector<engine::Vector3> HintButton::CarryPath(engine::Vector3 start, engine::Vector3 to) {
-  constexpr float kAbove = 2.5f;  // world units over the higher of the two ends
-  const float above = std::max(start.y, to.y) + kAbove;
+std::vector<engine::Vector3> HintButton::CarryPath(const GameObject& piece, engine::Vector3 to) {
+  const engine::Vector3 start = CentreOf(piece);
+  const engine::RectTransform* rt = piece.rectTransform();
+  const float lift = rt ? 1.5f * rt->WorldRect().height : 0;
+  const float above = std::max(start.y, to.y) + lift;
   return {{start.x, above, to.z}, {to.x, above, to.z}, to};
 }
 
@@ -245,7 +247,7 @@ void HintButton::Play(const Hint& hint) {
   if (hint.kind == Hint::Kind::go || hint.kind == Hint::Kind::count)
     hand->ShowTap(from);
   else if (hint.kind == Hint::Kind::add)
-    hand->ShowDrag(from, CarryPath(CentreOf(*from), to));
+    hand->ShowDrag(from, CarryPath(*from, to));
   else
     hand->ShowDrag(from, to);
 }

@@ -92,7 +92,7 @@ TEST_F(HintOnTheScene, TwoFailedRunsBringTheBulbAndFollowingTheHandWinsTheLevel)
       const engine::Vector3 start = Sequences::CentreOf(*from);
       std::vector<engine::Vector3> path{to};
       if (hint.kind == Sequences::Hint::Kind::add)
-        path = Sequences::HintButton::CarryPath(start, to);
+        path = Sequences::HintButton::CarryPath(*from, to);
       pointer->PressWorld(start);
       engine::Vector3 at = start;
       for (const engine::Vector3& point : path) {
