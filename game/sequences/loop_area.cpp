@@ -46,7 +46,7 @@ void LoopArea::SliceOverlapping(engine::GameObject* dragged, engine::GameObject*
 }
 
 void LoopArea::CarriedOver(const Slice& piece) {
-  if (FollowCarriedPiece(transform(), _empySlice.get(), piece.transform().position().x))
+  if (FollowCarriedPiece(transform(), _empySlice.get(), piece.transform().position().x, false))
     RefreshLoopLayout();
 }
 

@@ -72,10 +72,12 @@ class SequenceArea : public engine::Component,
 void ShowSlot(engine::GameObject* slot, bool shown);
 void MoveSlotToEnd(engine::GameObject* slot);
 void ShowSlotAt(engine::GameObject* slot, int index);
-// Moves a shown slot to where a piece carried at `x` (world) would go: before the first
-// piece whose middle is right of `x`, else after the last piece. A finger over a piece's
-// right half, or past the last one, puts the new piece after it. True when the slot moved.
-bool FollowCarriedPiece(engine::Transform& area, engine::GameObject* slot, float x);
+// Keeps an area's slot where a piece carried at `x` (world) would go: before the first piece
+// whose middle is right of `x`, else after the last piece, so a finger over a piece's right
+// half, or past the last one, puts the new piece after it. Over a loop past its header's
+// middle the slot hides (the piece is going into the body); a hidden slot is shown again
+// only when `mayShow`. True when the slot changed.
+bool FollowCarriedPiece(engine::Transform& area, engine::GameObject* slot, float x, bool mayShow);
 // A piece being dragged out of an area or loop body: it moves onto the main canvas (so it
 // draws above every area) and the area's slot takes its place.
 void LiftPieceOut(engine::Transform& area, int index, engine::GameObject* slot);
