@@ -7,7 +7,6 @@
 #                             PASITO_WEB_PORT picks the port, else any free one)
 #   ./scripts/web.sh --test   builds it and plays it in headless Chromium
 #                             (scripts/web/browser-test.mjs; screenshots in build/web-test/)
-#   ./scripts/web.sh --libs   only the libraries (CI builds them alongside the desktop suite)
 #
 # Installs what it needs from Debian's archive (scripts/install-deps.sh --web) and keeps the
 # libraries it builds for the page in a cache (PASITO_WEB_CACHE, else ~/.cache/pasito-web).
@@ -19,9 +18,8 @@ case "${1:-}" in
   "") ;;
   --serve) mode=serve ;;
   --test) mode=test ;;
-  --libs) mode=libs ;;
   *)
-    echo "usage: $0 [--serve | --test | --libs]" >&2
+    echo "usage: $0 [--serve | --test]" >&2
     exit 2
     ;;
 esac
@@ -39,7 +37,6 @@ CACHE="${PASITO_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/pasito-web}"
 key=$( (emcc --version | head -1; cat scripts/web/build-libs.sh) | sha256sum | cut -c1-16)
 PREFIX="$CACHE/libs-$key"
 scripts/web/build-libs.sh "$PREFIX"
-[ "$mode" = libs ] && exit 0
 
 echo "web.sh: building the page"
 if [ ! -f build/web/build.ninja ]; then
