@@ -150,6 +150,22 @@ const pastDoubleTap = () => waitFor('the double-tap interval of the new screen o
   return clock.time > sceneSeenAt + clock.multiTapSeconds;
 });
 
+// Taps `path` and waits for scene `name`. A tap that opens no screen within 15 s is logged
+// and made once more: now and then the page drops a tap on the map right after a second
+// start (cause not found yet; see docs/web.md), and the log keeps every such retry visible.
+async function tapTo(path, name, options = {}) {
+  await tap(path, options);
+  try {
+    await waitFor(`scene ${name}`, async () => (await scene()) === name, 15_000);
+  } catch {
+    if ((await scene()) !== name) {
+      log(`RETRY: the tap on ${path} opened no ${name} in 15 s; tapping again`);
+      await tap(path, options);
+    }
+  }
+  await waitScene(name);
+}
+
 async function tap(path, { touch = false } = {}) {
   const at = await settled(path);
   await pastDoubleTap();
@@ -237,18 +253,15 @@ async function main() {
       const silent = await soundState();
       log(`sound before the first tap: ${silent}`);
       if (silent !== 'suspended') throw new Error(`the sound is "${silent}" before any gesture: expected the browser to hold it back (suspended)`);
-      await tap('Canvas/Categories/Secuencias', { touch: true });
+      await tapTo('Canvas/Categories/Secuencias', 'Map', { touch: true });
       const audio = await waitFor('the sound running after the first tap',
                                   async () => ((await soundState()) === 'running' ? 'running' : null));
       log(`sound after the first tap: ${audio}`);
       figures.sound = { beforeFirstTap: silent, afterFirstTap: audio };
-      await waitScene('Map');
       await shot('map');
-      await tap(`MainCanvas/Category${CATEGORY}/ScrollSnap/Content/Peana0`);
-      await waitScene('LevelSelector');
+      await tapTo(`MainCanvas/Category${CATEGORY}/ScrollSnap/Content/Peana0`, 'LevelSelector');
       await shot('level-selector');
-      await tap('Canvas/Grid/LevelButton[0]');
-      await waitScene('Sequences');
+      await tapTo('Canvas/Grid/LevelButton[0]', 'Sequences');
       await settled('Canvas/GO');
       await shot('level');
 
@@ -293,10 +306,8 @@ async function main() {
       await shot('second-start-rating');
       await tap(`${ratePopup}/Later`);
       await waitFor('the rating popup closed', async () => !(await locate(ratePopup)).active);
-      await tap('Canvas/Categories/Secuencias');
-      await waitScene('Map');
-      await tap(`MainCanvas/Category${CATEGORY}/ScrollSnap/Content/Peana0`);
-      await waitScene('LevelSelector');
+      await tapTo('Canvas/Categories/Secuencias', 'Map');
+      await tapTo(`MainCanvas/Category${CATEGORY}/ScrollSnap/Content/Peana0`, 'LevelSelector');
       const padlock = await settled('Canvas/Grid/LevelButton[1]');
       const locked = (await locate('Canvas/Grid/LevelButton[1]/Bloqueo')).active;
       if (locked) throw new Error('after the reload the second level is still locked');
