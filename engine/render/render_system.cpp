@@ -124,6 +124,8 @@ bool RenderSystem::DrawFrame() {
   ctx.textures = &display_->textures();
   ctx.white = display_->whiteTexture();
   ctx.frame = frames_drawn_;
+  ctx.software = display_->softwareRenderer();
+  ctx.surface = display_->targetSurface();
   const Camera* cam = mainCamera();
   const Color bg = cam ? cam->backgroundColor : Color::black();
   SDL_SetRenderDrawColor(ctx.renderer, ToByte(bg.r), ToByte(bg.g), ToByte(bg.b), 255);
