@@ -1,6 +1,5 @@
 #include "scenes/persistent_root.h"
 
-#include <atomic>
 #include <chrono>
 #include <future>
 
@@ -30,35 +29,22 @@
 namespace scenes {
 namespace {
 
-// The effects are quick to make (quicker from the disk cache); the music loop takes a good part of
-// a second to synthesise (a few milliseconds from the disk cache), so it is loaded on a worker
-// thread and joins the music source when it is ready. Both are made once per process: every scene
-// load reuses them.
-struct SharedClips {
-  game_audio::GameClips effects;
-  std::shared_future<engine::AudioClipPtr> music;  // not valid when no music is played
-};
-
-std::atomic<bool> musicPlayed{true};
-
-const SharedClips& Clips() {
-  static const SharedClips clips = [] {
-    SharedClips c;
-    c.effects.click = game_audio::CachedClip("click", game_audio::MakeClick);
-    c.effects.celebration = game_audio::CachedClip("celebration", game_audio::MakeCelebration);
-    c.effects.pickUp = game_audio::CachedClip("pickUp", game_audio::MakePickUp);
-    c.effects.putDown = game_audio::CachedClip("putDown", game_audio::MakePutDown);
-    c.effects.executeStep = game_audio::CachedClip("executeStep", game_audio::MakeExecuteStep);
-    c.effects.defeat = game_audio::CachedClip("defeat", game_audio::MakeDefeat);
-    if (musicPlayed) c.music = std::async(std::launch::async, game_audio::LoadMusicLoop).share();
-    return c;
-  }();
-  return clips;
-}
-
 // Applies the sound setting once the managers are awake (the scenes bind SwitchSound here),
 // and again when the music has arrived so that it starts when sound is on.
+//
+// The music loop takes a good part of a second to synthesise (a few milliseconds from the disk
+// cache), so it is loaded on a worker thread and joins the music source when it is ready. The
+// load belongs to this component, on the persistent root: one per world, started when the root
+// is built, waited for (if still running) when the world goes. Scene loads keep the root, so
+// they reuse it; another world (a test, a second start) loads its own.
 class ApplySoundSetting : public engine::Component {
+ public:
+  // Starts loading the music, unless this run plays no sound.
+  void LoadMusic() {
+    if (engine::AudioDevice::Silenced()) return;
+    music_ = std::async(std::launch::async, game_audio::LoadMusicLoop);
+  }
+
  protected:
   void Start() override {
     // Until the music arrives (or when there is none) only the effects follow the setting.
@@ -68,24 +54,21 @@ class ApplySoundSetting : public engine::Component {
     const bool on = audio->prefs->GetInt(AudioManager::SOUNDACTIVE) == 1;
     if (auto* effects = audio->soundsAudioSource.get()) effects->mute = !on;
   }
-  static bool MusicReady() {
-    const auto& music = Clips().music;
-    return music.valid() && music.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
-  }
   void Update() override {
-    if (musicSet_) return;
     if (!MusicReady()) return;
-    const auto& music = Clips().music;
-    musicSet_ = true;
+    const engine::AudioClipPtr music = music_.get();  // leaves the future empty: set once
     AudioManager* audio = AudioManager::current.get();
     if (!audio) return;
-    audio->backgroundAudioClip = music.get();
-    if (auto* source = audio->backGroundMusicAudioSource.get()) source->clip = music.get();
+    audio->backgroundAudioClip = music;
+    if (auto* source = audio->backGroundMusicAudioSource.get()) source->clip = music;
     audio->SwitchSound();
   }
 
  private:
-  bool musicSet_ = false;
+  bool MusicReady() const {
+    return music_.valid() && music_.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+  }
+  std::future<engine::AudioClipPtr> music_;  // not valid when none is (any more) on its way
 };
 
 }  // namespace
@@ -93,7 +76,6 @@ class ApplySoundSetting : public engine::Component {
 engine::GameObject* BuildManagers();
 
 void PlayNoSound() {
-  musicPlayed = false;
   engine::AudioDevice::StaySilent();
 }
 
@@ -125,7 +107,6 @@ engine::GameObject* BuildManagers() {
     engine::log::Error("texts.csv: not found in the content folder; every text shows its key");
   }
 
-  const auto& clips = Clips().effects;
   auto* music =
       engine::GameObject::Create("Music", &root->transform())->AddComponent<engine::AudioSource>();
   music->loop = true;
@@ -134,11 +115,12 @@ engine::GameObject* BuildManagers() {
   auto* audio = root->AddComponent<AudioManager>();
   audio->backGroundMusicAudioSource = music;
   audio->soundsAudioSource = effects;
-  audio->clickAudioClip = clips.click;
-  audio->yeahAudioClip = clips.celebration;
-  audio->cogerPieza = clips.pickUp;
-  audio->dejarPieza = clips.putDown;
-  audio->executeAction = clips.executeStep;
+  // The effects are quick to make, quicker from the disk cache.
+  audio->clickAudioClip = game_audio::CachedClip("click", game_audio::MakeClick);
+  audio->yeahAudioClip = game_audio::CachedClip("celebration", game_audio::MakeCelebration);
+  audio->cogerPieza = game_audio::CachedClip("pickUp", game_audio::MakePickUp);
+  audio->dejarPieza = game_audio::CachedClip("putDown", game_audio::MakePutDown);
+  audio->executeAction = game_audio::CachedClip("executeStep", game_audio::MakeExecuteStep);
   audio->prefs = std::make_shared<PlayerPrefsIntPrefs>();
 
   Vantora::ApplyAppAdSettings(*root->AddComponent<Vantora::AdsManager>(),
@@ -151,7 +133,7 @@ engine::GameObject* BuildManagers() {
     remote->m_defaultCrossPromoImage_Android = *picture;
     remote->m_defaultCrossPromoImage_iOS = *picture;
   }
-  root->AddComponent<ApplySoundSetting>();
+  root->AddComponent<ApplySoundSetting>()->LoadMusic();
   return root;
 }
 

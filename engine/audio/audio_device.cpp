@@ -26,6 +26,10 @@ void AudioDevice::StaySilent() {
   staySilent = true;
 }
 
+bool AudioDevice::Silenced() {
+  return staySilent;
+}
+
 AudioDevice& AudioDevice::Get() {
   static AudioDevice device;
   return device;

@@ -17,6 +17,8 @@ class AudioDevice {
   // Runs that play no sound (headless commands) call this before anything plays: no output
   // is opened, not even the dummy driver with its thread, and the device stays silent.
   static void StaySilent();
+  // Whether StaySilent was called: what the game reads to skip making sounds nobody hears.
+  static bool Silenced();
 
   // True when sound really reaches the mixer (the dummy driver counts as open).
   bool open() const { return open_; }

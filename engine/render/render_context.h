@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "engine/core/math.h"
+#include "engine/render/frame_digest.h"
 #include "engine/render/texture_cache.h"
 #include "engine/render/view.h"
 
@@ -21,6 +22,8 @@ struct RenderContext {
   // The software renderer's own target surface (headless), where plain fills are blended
   // directly; null for a window.
   SDL_Surface* surface = nullptr;
+  // When set, quads are only folded into this digest, not drawn (is the frame unchanged?).
+  FrameDigest* digest = nullptr;
 };
 
 // Pixels per local unit of a transform seen through the view (its x axis length on screen).

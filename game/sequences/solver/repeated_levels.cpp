@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "game/sequences/element_kinds.h"
 #include "game/sequences/program_expansion.h"
 #include "game/sequences/program_text.h"
 #include "game/sequences/solver/board_model.h"
@@ -35,8 +36,9 @@ std::vector<std::tuple<int, int, int, int>> Sorted(const std::vector<ElementData
   return out;
 }
 
+// A shot ends at the first element playing the obstacle role (rocks, enemies), as in the model.
 bool StopsProjectiles(const ElementData& e) {
-  return e.type == Sequences::ElementType::obstacle || e.type == Sequences::ElementType::enemy;
+  return Sequences::KindOf(e.type).Has(Sequences::kObstacleRole);
 }
 
 // Every cell the reference may touch, taken generously: each cell the character stands on or
