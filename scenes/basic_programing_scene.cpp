@@ -18,6 +18,7 @@
 #include "game/basic_coding/victory_celebration.h"
 #include "game/core/flow/home_button.h"
 #include "game/core/global_constant.h"
+#include "game/sequences/end_level_button.h"
 #include "scenes/persistent_root.h"
 #include "scenes/scene_registry.h"
 #include "scenes/ui_kit.h"
@@ -169,9 +170,12 @@ void BuildVictoryScreen() {
                          TextAnchor::MiddleCenter, Color::FromBytes(255, 214, 64));
   text->gameObject().SetActive(false);
   Button* again = MakeButton("ButtonAgain", panel, "sprites/basic/ui/again.svg", kBottom,
-                             {-200, 60}, {200, 200});
+                             {-200, 60}, {240, 240});
   Button* next =
-      MakeButton("ButtonNext", panel, "sprites/basic/ui/next.svg", kBottom, {200, 60}, {200, 200});
+      MakeButton("ButtonNext", panel, "sprites/basic/ui/next.svg", kBottom, {200, 60}, {240, 240});
+  // As in the sequences game, the choices rise only once the board is dimmed and the result
+  // shown.
+  for (Button* b : {again, next}) b->gameObject().AddComponent<Sequences::EndLevelButton>();
   RectTransform* banner = MakeElement("Banner", panel, kBottom, {0, 0}, {1920, 0});
 
   auto* end = canvas->AddComponent<EndLevelCanvas>();

@@ -100,6 +100,7 @@ void Display::SetUpRenderer() {
   SDL_UpdateTexture(white_, nullptr, &px, 4);
   SDL_SetTextureBlendMode(white_, SDL_BLENDMODE_BLEND);
   textures_ = std::make_unique<TextureCache>(renderer_);
+  redraw_requested_ = true;
 }
 
 void Display::DestroyRenderer() {
@@ -230,7 +231,15 @@ void Display::PumpEvents() {
         quit_requested_ = true;
         onQuit.Raise();
         break;
+      case SDL_RENDER_TARGETS_RESET:
+      case SDL_RENDER_DEVICE_RESET:
+        redraw_requested_ = true;
+        break;
       case SDL_WINDOWEVENT:
+        if (e.window.event == SDL_WINDOWEVENT_EXPOSED || e.window.event == SDL_WINDOWEVENT_SHOWN ||
+            e.window.event == SDL_WINDOWEVENT_RESTORED ||
+            e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+          redraw_requested_ = true;
         if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) {
           const Vector2 s = size();
           onResize.Raise(static_cast<int>(s.x), static_cast<int>(s.y));

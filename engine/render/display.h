@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "engine/core/event.h"
 #include "engine/core/math.h"
@@ -51,6 +52,9 @@ class Display {
   // Window events: quit, resize, and mouse and touch as one pointer fed to the InputSystem.
   void PumpEvents();
   bool quitRequested() const { return quit_requested_; }
+  // True once after the window's content may have been lost (uncovered, shown again,
+  // resized, renderer made anew): the next frame is drawn even if it did not change.
+  bool TakeRedrawRequest() { return std::exchange(redraw_requested_, false); }
   Event<> onQuit;
   Event<int, int> onResize;
   // The window went to the background (minimised or lost focus: true) or came back (false),
@@ -79,6 +83,7 @@ class Display {
   std::unique_ptr<TextureCache> textures_;
   bool fullscreen_ = false;
   bool quit_requested_ = false;
+  bool redraw_requested_ = true;
   bool in_background_ = false;
   void SetBackground(bool background);
   bool pointer_down_ = false;

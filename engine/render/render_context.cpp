@@ -17,6 +17,16 @@ void DrawQuad(RenderContext& ctx, SDL_Texture* texture, const SDL_FRect* src,
               const Affine2D& localToWorld, Rect localRect, Color tint, bool flipX, bool flipY) {
   if (tint.a <= 0 || localRect.width == 0 || localRect.height == 0) return;
   Affine2D m = ctx.view.WorldToScreenMatrix() * localToWorld;
+  if (ctx.digest) {
+    FrameDigest& d = *ctx.digest;
+    d.Add(texture);
+    if (src && texture) d.Add(Rect{src->x, src->y, src->w, src->h});
+    d.Add(m);
+    d.Add(localRect);
+    d.Add(tint);
+    d.Add(static_cast<std::uint64_t>((flipX ? 1 : 0) | (flipY ? 2 : 0)));
+    return;
+  }
   // The view flips y, so an unmirrored transform has a negative determinant on screen. A
   // mirrored one is drawn as its x-negated twin flipped horizontally.
   if (m.a * m.d - m.b * m.c > 0) {

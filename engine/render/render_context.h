@@ -5,6 +5,7 @@
 #include <cstdint>
 
 #include "engine/core/math.h"
+#include "engine/render/frame_digest.h"
 #include "engine/render/texture_cache.h"
 #include "engine/render/view.h"
 
@@ -16,6 +17,8 @@ struct RenderContext {
   TextureCache* textures = nullptr;
   SDL_Texture* white = nullptr;  // 1x1 white, for plain colour quads and lines
   std::int64_t frame = 0;
+  // When set, quads are only folded into this digest, not drawn (is the frame unchanged?).
+  FrameDigest* digest = nullptr;
 };
 
 // Pixels per local unit of a transform seen through the view (its x axis length on screen).

@@ -118,16 +118,24 @@ void RenderSystem::PrepareFrame() {
 bool RenderSystem::DrawFrame() {
   if (!display_ || !display_->ok()) return false;
   PrepareFrame();
+  DrawPrepared(nullptr);
+  return true;
+}
+
+void RenderSystem::DrawPrepared(FrameDigest* digest) {
   RenderContext ctx;
   ctx.renderer = display_->renderer();
   ctx.view = CurrentView();
   ctx.textures = &display_->textures();
   ctx.white = display_->whiteTexture();
   ctx.frame = frames_drawn_;
-  const Camera* cam = mainCamera();
-  const Color bg = cam ? cam->backgroundColor : Color::black();
-  SDL_SetRenderDrawColor(ctx.renderer, ToByte(bg.r), ToByte(bg.g), ToByte(bg.b), 255);
-  SDL_RenderClear(ctx.renderer);
+  ctx.digest = digest;
+  if (!digest) {
+    const Camera* cam = mainCamera();
+    const Color bg = cam ? cam->backgroundColor : Color::black();
+    SDL_SetRenderDrawColor(ctx.renderer, ToByte(bg.r), ToByte(bg.g), ToByte(bg.b), 255);
+    SDL_RenderClear(ctx.renderer);
+  }
 
   if (dead_) Compact();
   SortForDrawing();
@@ -137,8 +145,19 @@ bool RenderSystem::DrawFrame() {
     if (Alive(e)) e.drawable->Draw(ctx);
   }
   --walking_;
-  ++frames_drawn_;
-  return true;
+  if (!digest) ++frames_drawn_;
+}
+
+std::uint64_t RenderSystem::DigestOfPrepared() {
+  FrameDigest digest;
+  const Camera* cam = mainCamera();
+  digest.Add(cam ? cam->backgroundColor : Color::black());
+  const Vector2 screen = CurrentView().screenSize;
+  digest.Add(Rect{0, 0, screen.x, screen.y});
+  DrawPrepared(&digest);
+  // Read after the quads: folding them may have made the textures they show.
+  digest.Add(display_->textures().texturesMade());
+  return digest.value();
 }
 
 void RenderSystem::Render(World&) {
@@ -146,7 +165,21 @@ void RenderSystem::Render(World&) {
     PrepareFrame();
     return;
   }
-  if (DrawFrame()) SDL_RenderPresent(display_->renderer());
+  PrepareFrame();
+  const bool contentLost = display_->TakeRedrawRequest();
+  if (!skipUnchangedFrames) {
+    DrawPrepared(nullptr);
+    SDL_RenderPresent(display_->renderer());
+    return;
+  }
+  const std::uint64_t digest = DigestOfPrepared();
+  if (!contentLost && presented_digest_ == digest) {
+    ++frames_skipped_;
+    return;
+  }
+  DrawPrepared(nullptr);
+  SDL_RenderPresent(display_->renderer());
+  presented_digest_ = digest;
 }
 
 std::optional<FrameCapture> RenderSystem::CaptureFrame() {

@@ -1,6 +1,9 @@
 #pragma once
 // Draws the world once per frame, in the Render step, when a Display is attached: the main
-// camera's background, world drawables in sorting order, then screen-space canvases. Without
+// camera's background, world drawables in sorting order, then screen-space canvases. A frame
+// that would show exactly what the screen shows already (same quads, tints, textures, view)
+// is neither drawn nor presented, so a screen at rest costs little more than its update; a
+// moving, fading or pulsing thing changes the frame and is drawn every frame. Without
 // a display it still prepares every frame (canvas mapping, layouts) for a screen of
 // `screenSize()` pixels, so interface positions are right in headless logic tests.
 #include <cstdint>
@@ -12,6 +15,7 @@
 #include "engine/core/handle.h"
 #include "engine/core/world.h"
 #include "engine/render/drawable.h"
+#include "engine/render/frame_digest.h"
 #include "engine/render/view.h"
 
 namespace engine {
@@ -63,6 +67,11 @@ class RenderSystem : public FrameSystem {
   void RemoveDrawable(Drawable* drawable);
 
   std::int64_t framesDrawn() const { return frames_drawn_; }
+  // Render steps that left the screen as it was, its frame being unchanged.
+  std::int64_t framesSkipped() const { return frames_skipped_; }
+
+  // Off only where every step must draw (a measure of the drawing itself).
+  bool skipUnchangedFrames = true;
 
   // Interface elements refresh their looks every frame (button tints follow canvas groups).
   // Runs that never draw (content checks) may switch it off.
@@ -80,6 +89,9 @@ class RenderSystem : public FrameSystem {
   bool Alive(const Entry& e) const;
   void Compact();
   void SortForDrawing();
+  // Draws the prepared frame; with `digest` only folds it there, drawing nothing.
+  void DrawPrepared(FrameDigest* digest);
+  std::uint64_t DigestOfPrepared();
   Display* display_ = nullptr;
   Vector2 fallback_size_{1280, 720};
   std::vector<Handle<Camera>> cameras_;
@@ -89,6 +101,8 @@ class RenderSystem : public FrameSystem {
   int walking_ = 0;  // frames being prepared or drawn: no compaction meanwhile
   std::uint64_t next_serial_ = 0;
   std::int64_t frames_drawn_ = 0;
+  std::int64_t frames_skipped_ = 0;
+  std::optional<std::uint64_t> presented_digest_;  // what the screen shows
 };
 
 }  // namespace engine

@@ -28,6 +28,7 @@ const TextureCache::Entry* TextureCache::Get(const std::string& key,
     return it->second.entry.texture ? &it->second.entry : nullptr;
   }
   Slot slot;
+  ++textures_made_;
   if (SDL_Surface* surface = make()) {
     slot.entry.texture = SDL_CreateTextureFromSurface(renderer_, surface);
     if (!slot.entry.texture) log::Errorf("Cannot make a texture for '{}': {}", key, SDL_GetError());

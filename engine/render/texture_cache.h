@@ -32,6 +32,9 @@ class TextureCache {
   std::size_t size() const { return map_.size(); }
   std::size_t bytes() const { return bytes_; }
   std::size_t budget() const { return budget_; }
+  // Counts the textures made so far: a texture freed and another made at its address are told
+  // apart by it (a frame that only looks the same as the last one draws different pixels).
+  std::uint64_t texturesMade() const { return textures_made_; }
   void SetBudget(std::size_t bytes);
 
  private:
@@ -45,6 +48,7 @@ class TextureCache {
   SDL_Renderer* renderer_;
   std::size_t budget_;
   std::size_t bytes_ = 0;
+  std::uint64_t textures_made_ = 0;
   std::list<std::string> lru_;  // most recent first
   std::unordered_map<std::string, Slot> map_;
 };

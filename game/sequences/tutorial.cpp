@@ -2,6 +2,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/render/ui/layout_rebuilder.h"
+#include "engine/render/ui/text.h"
 #include "engine/tween/shortcuts.h"
 #include "game/core/data_manager.h"
 #include "game/core/global_constant.h"
@@ -89,14 +90,18 @@ void Tutorial::RunTutorial() {
 
 void Tutorial::LoopTutorial(GameObject* piece) {
   if (!piece || CurrentCategory() != kLoops || CurrentLevel() != 0) return;
-  if (!piece->GetComponent<SliceLoop>()) return;
+  const SliceLoop* loop = piece->GetComponent<SliceLoop>();
+  if (!loop) return;
   GameObject* hand = _hand.get();
   if (!hand) return;
   // Cut the intro short: its end pose (full size) is where the tap starts from. The drop
   // has just happened: the layout puts the piece in its place before the next frame, so the
   // tap looks the piece up when it starts.
   animation_.Complete();
-  ShowTap(piece);
+  // The finger goes where a child changes the count: on the count itself (a tap on the
+  // body does nothing).
+  GameObject* count = loop->loopCountText ? loop->loopCountText->gameObject().parent() : nullptr;
+  ShowTap(count ? count : piece);
 }
 
 void Tutorial::ShowDrag(GameObject* from, engine::Vector3 to) {

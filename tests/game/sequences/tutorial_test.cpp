@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "tests/game/sequences/editor_fixture.h"
@@ -123,7 +124,7 @@ TEST_F(TutorialTest, ReloadingLevelZeroRestartsTheIntro) {
   ExpectNear(At(), CentreOf(*right));
 }
 
-TEST_F(TutorialTest, DroppingALoopInTheLoopsCategoryCutsTheIntroAndTapsTheLoopTwice) {
+TEST_F(TutorialTest, DroppingALoopInTheLoopsCategoryCutsTheIntroAndTapsItsCountTwice) {
   Build();  // category 2, level 0
   AddTutorial();
   manager->LoadLevel();
@@ -134,17 +135,21 @@ TEST_F(TutorialTest, DroppingALoopInTheLoopsCategoryCutsTheIntroAndTapsTheLoopTw
   ASSERT_NE(loop, nullptr);
   world.Step();
   ASSERT_TRUE(Shown());
-  const Vector3 piece = CentreOf(loop->gameObject());
-  float left = 0, down = 0, smallest = 1;
+  ASSERT_TRUE(loop->loopCountText);
+  // The count, not the loop's body, where a tap does nothing.
+  const Vector3 count = CentreOf(*loop->loopCountText->gameObject().parent());
+  float left = 0, down = 0, smallest = 1, farthest = 0;
   for (int frame = 0; frame < 235; ++frame) {  // the two taps last 4 s
     ASSERT_TRUE(Shown()) << frame;
-    left = std::min(left, At().x - piece.x);
-    down = std::min(down, At().y - piece.y);
+    left = std::min(left, At().x - count.x);
+    down = std::min(down, At().y - count.y);
+    farthest = std::max(farthest, std::hypot(At().x - count.x, At().y - count.y));
     smallest = std::min(smallest, Scale());
     world.Step();
   }
   EXPECT_LT(left, -0.2f);  // 40 interface units down and left, 0.4 world units here
   EXPECT_LT(down, -0.2f);
+  EXPECT_LT(farthest, 0.6f);
   EXPECT_LT(smallest, 0.9f);
   world.RunFor(0.1);
   EXPECT_FALSE(Shown());
