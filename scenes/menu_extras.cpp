@@ -9,6 +9,9 @@
 #include "engine/render/sprite.h"
 #include "game/analytics/cross_promo_picture.h"
 #include "game/analytics/remote_button.h"
+#include "game/core/texts/set_text.h"
+#include "game/core/texts/text_keys.h"
+#include "game/core/ui/save_problem_notice.h"
 #include "game/parental/after_gate.h"
 #include "scenes/parental_area.h"
 #include "scenes/ui_kit.h"
@@ -57,9 +60,40 @@ void AddCrossPromotion(Transform* canvas) {
   OnClick(button, remote, [](RemoteButton& r) { r.PressButton(); });
 }
 
+// A small card in the free strip under the categories while progress cannot be saved: a
+// picture for the child, two short lines for the parents. Nothing on it takes a tap.
+void AddSaveProblemNotice(Transform* canvas) {
+  Transform* holder = MakeStretched("SaveProblem", canvas);
+  RectTransform* notice = MakeElement("Notice", holder, kBottom, {0, 36}, {900, 150});
+  Transform* n = notice;
+  constexpr Vector2 kLeft{0.f, 0.5f};
+  Image* card = MakeImage("Card", n, UiSprite("popup_panel"), kCenter, {}, {});
+  card->preserveAspect = false;
+  card->rectTransform().Stretch();
+  MakeImage("Icon", n, UiSprite("save_problem"), kLeft, {20, 0}, {110, 110});
+  const std::pair<std::string_view, float> lines[] = {{TextKeys::SAVE_PROBLEM, 34.f},
+                                                      {TextKeys::SAVE_PROBLEM_HINT, 28.f}};
+  for (int i = 0; i < 2; ++i) {
+    Text* label = MakeLabel(std::string(lines[i].first), n, "", lines[i].second, kLeft,
+                            {150, i == 0 ? 26.f : -30.f}, {720, 56}, TextAnchor::MiddleLeft, kInk,
+                            /*bold=*/i == 0);
+    label->wrap = false;  // one line each, smaller before it spills
+    label->resizeTextForBestFit = true;
+    label->resizeTextMinSize = 18;
+    label->resizeTextMaxSize = lines[i].second;
+    label->gameObject().AddComponent<SetText>();
+  }
+  for (Graphic* graphic : notice->gameObject().GetComponentsInChildren<Graphic>(true))
+    graphic->raycastTarget = false;
+  auto* watch = holder->gameObject().AddComponent<SaveProblemNotice>();
+  watch->notice = &notice->gameObject();
+  notice->gameObject().SetActive(false);
+}
+
 }  // namespace
 
 void AddMenuExtras(Transform* menuCanvas) {
+  AddSaveProblemNotice(menuCanvas);
   AddCrossPromotion(menuCanvas);
   AddParentalArea(menuCanvas);
 }

@@ -28,7 +28,8 @@ CurrentStore& Current() {
 
 void PlayerPrefs::Open(const std::filesystem::path& directory) {
   auto store = PreferenceStore::Open(directory.empty() ? DefaultDataDirectory() : directory);
-  if (store->persistent()) log::Infof("Preferences stored in {}", store->file().string());
+  if (store->persistent() && store->saveProblem().empty())
+    log::Infof("Preferences stored in {}", store->file().string());
   Replace(std::move(store));
 }
 

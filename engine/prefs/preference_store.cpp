@@ -56,15 +56,18 @@ std::unique_ptr<PreferenceStore> PreferenceStore::Open(const std::filesystem::pa
     log::Error("Preference store has no data directory; preferences are kept in memory only");
     return OpenInMemory();
   }
+  const fs::path file = directory / kFileName;
   fs::create_directories(directory, ec);
   if (!fs::is_directory(directory)) {
-    log::Errorf(
-        "Preference directory {} cannot be created ({}); preferences are kept in memory only",
-        directory.string(), ec ? ec.message() : "not a directory");
-    return OpenInMemory();
+    // Like a store that cannot be read: kept in memory for this run, said so, and created
+    // by the first save that finds the folder there.
+    auto store = std::unique_ptr<PreferenceStore>(new PreferenceStore());
+    store->file_ = file;
+    store->NoteSaveProblem("its folder " + directory.string() +
+                           " cannot be created: " + (ec ? ec.message() : "not a directory"));
+    return store;
   }
 
-  const fs::path file = directory / kFileName;
   SetAsideLogOfAnotherStore(file);
   auto store = std::unique_ptr<PreferenceStore>(new PreferenceStore());
   std::string error;

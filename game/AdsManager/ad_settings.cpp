@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <limits>
 #include <nlohmann/json.hpp>
 
@@ -95,9 +96,12 @@ std::variant<AdSettingsDocument, std::string> AdSettingsDocument::Parse(std::str
     for (const IntField& f : kTailFields)
       if (SameIgnoringCase(key, f.name)) error = assignInt(f), known = true;
     if (!known && SameIgnoringCase(key, kIntervalField)) {
+      const std::string where = std::string("field \"") + kIntervalField + "\": ";
       if (!value.is_number())
-        error = std::string("field \"") + kIntervalField + "\": a number is expected, not " +
-                value.type_name();
+        error = where + "a number is expected, not " + value.type_name();
+      else if (std::abs(value.get<double>()) > std::numeric_limits<float>::max())
+        // Beyond a float it would become infinity, which no document can write back.
+        error = where + "out of range";
       else
         out.TimeBetweenFullScreenAds = value.get<float>();
     }

@@ -156,26 +156,38 @@ bool EventLog::Append(std::int64_t time_ms, std::string_view name,
   return true;
 }
 
-std::vector<StoredEvent> EventLog::Query(const char* sql, std::int64_t limit) const {
+namespace {
+
+StoredEvent ReadEvent(sqlite3_stmt* stmt) {
+  StoredEvent e;
+  e.seq = sqlite3_column_int64(stmt, 0);
+  e.id = ColumnText(stmt, 1);
+  e.time_ms = sqlite3_column_int64(stmt, 2);
+  e.name = ColumnText(stmt, 3);
+  e.parameters = ParametersFromJson(ColumnText(stmt, 4));
+  e.delivered = sqlite3_column_int(stmt, 5) != 0;
+  return e;
+}
+
+}  // namespace
+
+template <typename Row>
+std::vector<Row> EventLog::QueryRows(const char* sql, std::int64_t limit,
+                                     Row (*read_row)(sqlite3_stmt*), const char* what) const {
   std::lock_guard lock(mutex_);
-  std::vector<StoredEvent> out;
+  std::vector<Row> out;
   Statement s;
   if (sqlite3_prepare_v2(db_, sql, -1, &s.stmt, nullptr) != SQLITE_OK) {
-    engine::log::Errorf("Analytics: cannot read event log: {}", sqlite3_errmsg(db_));
+    engine::log::Errorf("{}: {}", what, sqlite3_errmsg(db_));
     return out;
   }
   sqlite3_bind_int64(s.stmt, 1, limit);
-  while (sqlite3_step(s.stmt) == SQLITE_ROW) {
-    StoredEvent e;
-    e.seq = sqlite3_column_int64(s.stmt, 0);
-    e.id = ColumnText(s.stmt, 1);
-    e.time_ms = sqlite3_column_int64(s.stmt, 2);
-    e.name = ColumnText(s.stmt, 3);
-    e.parameters = ParametersFromJson(ColumnText(s.stmt, 4));
-    e.delivered = sqlite3_column_int(s.stmt, 5) != 0;
-    out.push_back(std::move(e));
-  }
+  while (sqlite3_step(s.stmt) == SQLITE_ROW) out.push_back(read_row(s.stmt));
   return out;
+}
+
+std::vector<StoredEvent> EventLog::Query(const char* sql, std::int64_t limit) const {
+  return QueryRows(sql, limit, ReadEvent, "Analytics: cannot read event log");
 }
 
 std::vector<StoredEvent> EventLog::Pending(std::size_t limit) const {
@@ -247,6 +259,24 @@ std::optional<std::string> ColumnOptional(sqlite3_stmt* stmt, int column) {
   return ColumnText(stmt, column);
 }
 
+StoredAdRevenue ReadAdRevenue(sqlite3_stmt* stmt) {
+  StoredAdRevenue e;
+  e.seq = sqlite3_column_int64(stmt, 0);
+  e.id = ColumnText(stmt, 1);
+  e.time_ms = sqlite3_column_int64(stmt, 2);
+  e.record.platform = ColumnText(stmt, 3);
+  e.record.currency = ColumnText(stmt, 4);
+  e.record.revenue = sqlite3_column_double(stmt, 5);
+  e.record.adUnitId = ColumnOptional(stmt, 6);
+  e.record.adUnitName = ColumnOptional(stmt, 7);
+  e.record.impressionId = ColumnOptional(stmt, 8);
+  e.record.networkName = ColumnOptional(stmt, 9);
+  e.record.placementName = ColumnOptional(stmt, 10);
+  e.record.adType = ColumnOptional(stmt, 11);
+  e.delivered = sqlite3_column_int(stmt, 12) != 0;
+  return e;
+}
+
 }  // namespace
 
 bool EventLog::AppendAdRevenue(std::int64_t time_ms, const AdRevenueRecord& r) {
@@ -282,32 +312,7 @@ bool EventLog::AppendAdRevenue(std::int64_t time_ms, const AdRevenueRecord& r) {
 }
 
 std::vector<StoredAdRevenue> EventLog::QueryAdRevenue(const char* sql, std::int64_t limit) const {
-  std::lock_guard lock(mutex_);
-  std::vector<StoredAdRevenue> out;
-  Statement s;
-  if (sqlite3_prepare_v2(db_, sql, -1, &s.stmt, nullptr) != SQLITE_OK) {
-    engine::log::Errorf("Attribution: cannot read ad revenue: {}", sqlite3_errmsg(db_));
-    return out;
-  }
-  sqlite3_bind_int64(s.stmt, 1, limit);
-  while (sqlite3_step(s.stmt) == SQLITE_ROW) {
-    StoredAdRevenue e;
-    e.seq = sqlite3_column_int64(s.stmt, 0);
-    e.id = ColumnText(s.stmt, 1);
-    e.time_ms = sqlite3_column_int64(s.stmt, 2);
-    e.record.platform = ColumnText(s.stmt, 3);
-    e.record.currency = ColumnText(s.stmt, 4);
-    e.record.revenue = sqlite3_column_double(s.stmt, 5);
-    e.record.adUnitId = ColumnOptional(s.stmt, 6);
-    e.record.adUnitName = ColumnOptional(s.stmt, 7);
-    e.record.impressionId = ColumnOptional(s.stmt, 8);
-    e.record.networkName = ColumnOptional(s.stmt, 9);
-    e.record.placementName = ColumnOptional(s.stmt, 10);
-    e.record.adType = ColumnOptional(s.stmt, 11);
-    e.delivered = sqlite3_column_int(s.stmt, 12) != 0;
-    out.push_back(std::move(e));
-  }
-  return out;
+  return QueryRows(sql, limit, ReadAdRevenue, "Attribution: cannot read ad revenue");
 }
 
 #define PASITO_AD_REVENUE_COLUMNS                                                    \

@@ -64,6 +64,11 @@ class EventLog {
 
  private:
   explicit EventLog(sqlite3* db) : db_(db) {}
+  // Runs `sql` (its ?1 bound to `limit`) and reads each result row with `read_row`; an error
+  // is logged after `what` and gives no rows.
+  template <typename Row>
+  std::vector<Row> QueryRows(const char* sql, std::int64_t limit, Row (*read_row)(sqlite3_stmt*),
+                             const char* what) const;
   std::vector<StoredEvent> Query(const char* sql, std::int64_t limit) const;
   std::vector<StoredAdRevenue> QueryAdRevenue(const char* sql, std::int64_t limit) const;
   bool MarkIn(const char* table, const std::vector<std::string>& ids);

@@ -146,6 +146,8 @@ TEST_F(HostileServer, PictureBombsOfEveryFormatAreRefusedBeforeAnyDecoding) {
     EXPECT_LT(Clock::now() - start, kTimeBound);
     EXPECT_LT(memory.Growth(), kMemoryBound);
     EXPECT_EQ(result.error, DownloadError::NotAPicture) << result.message;
+    // Refused by what the file declares, before a decoder was handed the bytes.
+    EXPECT_EQ(result.message.find("not a readable picture"), std::string::npos) << result.message;
     EXPECT_TRUE(result.bytes.empty());
   }
 }

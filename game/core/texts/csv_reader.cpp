@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <set>
+#include <unordered_map>
 
 #include "game/core/texts/utf8_check.h"
 
@@ -40,29 +41,54 @@ std::vector<std::string> CSVReader::SplitLines(std::string_view text) {
   return lines;
 }
 
-std::vector<std::string> CSVReader::SplitCells(std::string_view line) {
-  // A comma splits when the rest of the line holds an even number of quotes, so count them
-  // from the end backwards.
-  std::vector<std::size_t> split_at;
-  std::size_t quotes_after = 0;
-  for (std::size_t i = line.size(); i-- > 0;) {
+namespace {
+
+// Cuts `line` where the cell expression would: at each comma followed, up to the end of the
+// line, by an even number of quotes. One pass forwards, with the quotes of the whole line
+// counted first; the pieces are views of `line`, `cells` is reused from line to line.
+void CutCells(std::string_view line, std::vector<std::string_view>& cells) {
+  cells.clear();
+  std::size_t quotes_after = static_cast<std::size_t>(std::count(line.begin(), line.end(), '"'));
+  std::size_t start = 0;
+  for (std::size_t i = 0; i < line.size(); ++i) {
     if (line[i] == '"') {
-      ++quotes_after;
+      --quotes_after;
     } else if (line[i] == ',' && quotes_after % 2 == 0) {
-      split_at.push_back(i);
+      cells.push_back(line.substr(start, i - start));
+      start = i + 1;
     }
   }
-  std::reverse(split_at.begin(), split_at.end());
+  cells.push_back(line.substr(start));
+}
 
-  std::vector<std::string> cells;
-  cells.reserve(split_at.size() + 1);
-  std::size_t start = 0;
-  for (std::size_t comma : split_at) {
-    cells.emplace_back(line.substr(start, comma - start));
-    start = comma + 1;
+// Where each heading's value goes in a row: a repeated heading shares the place of its
+// first column, so the later cell wins, as CSVRow::Set does. `places[j]` is the place of
+// column j and `first_seen[n]` the number of distinct headings among the first n columns,
+// which is the size of a row of n cells.
+struct HeadingPlaces {
+  std::vector<std::size_t> places;
+  std::vector<std::size_t> first_seen;
+  std::vector<std::string_view> names;  // by place
+
+  explicit HeadingPlaces(const std::vector<std::string>& headings) {
+    std::unordered_map<std::string_view, std::size_t> place_of;
+    place_of.reserve(headings.size());
+    first_seen.push_back(0);
+    for (const std::string& heading : headings) {
+      const auto [it, added] = place_of.try_emplace(heading, names.size());
+      if (added) names.push_back(heading);
+      places.push_back(it->second);
+      first_seen.push_back(names.size());
+    }
   }
-  cells.emplace_back(line.substr(start));
-  return cells;
+};
+
+}  // namespace
+
+std::vector<std::string> CSVReader::SplitCells(std::string_view line) {
+  std::vector<std::string_view> cells;
+  CutCells(line, cells);
+  return {cells.begin(), cells.end()};
 }
 
 std::string CSVReader::CleanCell(std::string_view cell) {
@@ -72,11 +98,8 @@ std::string CSVReader::CleanCell(std::string_view cell) {
   while (!cell.empty() && TRIM_CHARS.find(cell.back()) != std::string_view::npos) {
     cell.remove_suffix(1);
   }
-  std::string clean;
-  clean.reserve(cell.size());
-  for (char c : cell) {
-    if (c != '\\') clean.push_back(c);
-  }
+  std::string clean(cell);
+  clean.erase(std::remove(clean.begin(), clean.end(), '\\'), clean.end());
   return clean;
 }
 
@@ -86,16 +109,19 @@ CSVTable CSVReader::ReadTable(std::string_view data) {
   table.headings = SplitCells(table.lines.front());
   if (table.lines.size() <= 1) return table;
 
+  const HeadingPlaces headings(table.headings);
+  std::vector<std::string_view> cells;
   for (std::size_t i = 1; i < table.lines.size(); ++i) {
-    std::vector<std::string> cells = SplitCells(table.lines[i]);
+    CutCells(table.lines[i], cells);
     // Blank lines, the empty line after the final line break and lines without a key.
-    if (cells.empty() || cells.front().empty()) continue;
-    CSVRow row(i + 1, cells.size());
+    if (cells.front().empty()) continue;
     const std::size_t n = std::min(table.headings.size(), cells.size());
+    std::vector<CSVRow::Entry> entries(headings.first_seen[n]);
+    for (std::size_t p = 0; p < entries.size(); ++p) entries[p].first = headings.names[p];
     for (std::size_t j = 0; j < n; ++j) {
-      row.Set(table.headings[j], ParseCSVValue(CleanCell(cells[j])));
+      entries[headings.places[j]].second = ParseCSVValue(CleanCell(cells[j]));
     }
-    table.rows.push_back(std::move(row));
+    table.rows.emplace_back(i + 1, cells.size(), std::move(entries));
   }
   return table;
 }

@@ -15,6 +15,9 @@ class CSVRow {
   CSVRow() = default;
   CSVRow(std::size_t line_number, std::size_t cell_count)
       : line_number_(line_number), cell_count_(cell_count) {}
+  // A row whose headings are already distinct, in their order.
+  CSVRow(std::size_t line_number, std::size_t cell_count, std::vector<Entry> entries)
+      : entries_(std::move(entries)), line_number_(line_number), cell_count_(cell_count) {}
 
   // A heading seen twice keeps its first place and takes the later value, as assigning to a
   // dictionary entry would.

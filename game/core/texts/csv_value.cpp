@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <optional>
 #include <system_error>
 
 namespace {
@@ -64,13 +65,27 @@ bool ReadsAsFloat(std::string_view s, float& out) {
 
 }  // namespace
 
-CSVValue ParseCSVValue(std::string_view cell) {
+namespace {
+
+std::optional<CSVValue> ParseCSVNumber(std::string_view cell) {
   const std::string_view number = DropPlus(StripBlanks(cell));
   std::int32_t whole = 0;
   if (ReadsAsInteger(number, whole)) return whole;
   float decimal = 0;
   if (ReadsAsFloat(number, decimal)) return decimal;
+  return std::nullopt;
+}
+
+}  // namespace
+
+CSVValue ParseCSVValue(std::string_view cell) {
+  if (auto number = ParseCSVNumber(cell)) return *number;
   return std::string(cell);
+}
+
+CSVValue ParseCSVValue(std::string&& cell) {
+  if (auto number = ParseCSVNumber(cell)) return *number;
+  return std::move(cell);
 }
 
 std::string CSVValueToString(const CSVValue& value) {

@@ -12,6 +12,8 @@ using CSVValue = std::variant<std::int32_t, float, std::string>;
 // fraction, an exponent and surrounding spaces or tabs; "NaN", "Infinity", hexadecimal and
 // thousands separators are not numbers here, so such texts stay texts.
 CSVValue ParseCSVValue(std::string_view cell);
+// The same, keeping `cell` itself when it stays a text.
+CSVValue ParseCSVValue(std::string&& cell);
 
 // The value written back as text: the decimal integer, the shortest text that reads back as
 // the same float, or the text unchanged.

@@ -51,12 +51,15 @@ struct TextKeys {
   static constexpr std::string_view RESET_YES = "reset_yes";
   static constexpr std::string_view RESET_NO = "reset_no";
   static constexpr std::string_view LANGUAGE = "language";
+  // The menu's notice while progress cannot be saved, and what a parent can do about it.
+  static constexpr std::string_view SAVE_PROBLEM = "save_problem";
+  static constexpr std::string_view SAVE_PROBLEM_HINT = "save_problem_hint";
   // Each language's own name, the same in every column: a parent looks for their language
   // written as they know it.
   static constexpr std::array<std::string_view, 5> LANGUAGE_NAMES = {
       "language_en", "language_es", "language_fr", "language_it", "language_pt"};
 
-  static constexpr std::array<std::string_view, 35> LABELS = {
+  static constexpr std::array<std::string_view, 37> LABELS = {
       APP_NAME,
       MENU_TITLE,
       LOADING,
@@ -92,6 +95,8 @@ struct TextKeys {
       RESET_YES,
       RESET_NO,
       LANGUAGE,
+      SAVE_PROBLEM,
+      SAVE_PROBLEM_HINT,
   };
 
   // "victoria1" ... "victoria9" for n = 1 to 9.

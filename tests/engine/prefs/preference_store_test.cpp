@@ -213,16 +213,25 @@ TEST_F(PreferenceStoreTest, ADamagedPageInsideARealDatabaseIsMovedAside) {
   EXPECT_FALSE(store->HasKey("key0"));
 }
 
-TEST_F(PreferenceStoreTest, ADirectoryThatCannotBeCreatedGivesAMemoryStore) {
+TEST_F(PreferenceStoreTest, ADirectoryThatCannotBeCreatedKeepsValuesInMemoryUntilItCanBe) {
   std::ofstream(dir_.path() / "plain-file") << "x";
   const fs::path impossible = dir_.path() / "plain-file" / "pasito";
   log::LogCapture capture;
   auto store = PreferenceStore::Open(impossible);
-  EXPECT_FALSE(store->persistent());
   EXPECT_TRUE(capture.Contains(impossible.string())) << ::testing::PrintToString(capture.lines());
+  EXPECT_NE(store->saveProblem().find("cannot be created"), std::string::npos)
+      << store->saveProblem();
   store->SetInt("CurrentCategory", 2);
   EXPECT_EQ(store->GetInt("CurrentCategory"), 2);
   EXPECT_FALSE(store->Save());  // nothing reached a disk, and the caller can tell
+
+  // Once the folder is there, the next save creates the store with the run's values.
+  fs::remove(dir_.path() / "plain-file");
+  fs::create_directories(impossible);
+  EXPECT_TRUE(store->Save()) << store->saveProblem();
+  EXPECT_TRUE(store->saveProblem().empty());
+  store.reset();
+  EXPECT_EQ(PreferenceStore::Open(impossible)->GetInt("CurrentCategory"), 2);
 }
 
 TEST_F(PreferenceStoreTest, ClosingTheStoreSavesWhatIsPending) {

@@ -39,6 +39,11 @@ TEST(AdSettingsDocument, MalformedDocumentsNameTheProblem) {
       {R"({"ActionWithANR": 1.5})", "field \"ActionWithANR\": a whole number is expected"},
       {R"({"TimeBetweenFullScreenAds": "30"})", "field \"TimeBetweenFullScreenAds\""},
       {R"({"RAM_Limit_GB": 99999999999})", "field \"RAM_Limit_GB\": out of range"},
+      // Beyond a float: it would be infinity, written back as null.
+      {R"({"TimeBetweenFullScreenAds": 4.9999907e41})",
+       "field \"TimeBetweenFullScreenAds\": out of range"},
+      {R"({"TimeBetweenFullScreenAds": -1e39})",
+       "field \"TimeBetweenFullScreenAds\": out of range"},
       {R"({"NativeAdOrder": null})", "field \"NativeAdOrder\": a number is expected"},
   };
   for (auto [text, message] : cases) {

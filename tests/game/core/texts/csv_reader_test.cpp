@@ -7,9 +7,13 @@
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #include <regex>
 #pragma GCC diagnostic pop
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <variant>
 #include <vector>
+
+#include "engine/resources/resources.h"
 
 namespace {
 
@@ -254,4 +258,71 @@ TEST(CSVReader, ByteOrderMarkDoesNotBecomePartOfTheFirstHeading) {
   EXPECT_EQ(table.headings.front(), "Code");
   ASSERT_EQ(table.rows.size(), 1u);
   EXPECT_TRUE(table.rows[0].Contains("Code"));
+}
+
+namespace {
+
+// The reader as regular expressions alone: lines and cells split by the two expressions,
+// quotes trimmed and backslashes removed by substitution, a row filled heading by heading.
+std::vector<CSVRow> RegexRead(const std::string& text) {
+  const std::vector<std::string> lines = RegexSplit(text, CSVReader::LINE_SPLIT_RE);
+  const std::vector<std::string> headings = RegexSplit(lines.front(), CSVReader::SPLIT_RE);
+  const std::regex end_quotes{R"(^"+|"+$)"};
+  const std::regex backslash{R"(\\)"};
+  std::vector<CSVRow> rows;
+  for (std::size_t i = 1; i < lines.size(); ++i) {
+    const std::vector<std::string> cells = RegexSplit(lines[i], CSVReader::SPLIT_RE);
+    if (cells.front().empty()) continue;
+    CSVRow row(i + 1, cells.size());
+    for (std::size_t j = 0; j < std::min(headings.size(), cells.size()); ++j) {
+      const std::string trimmed = std::regex_replace(cells[j], end_quotes, "");
+      row.Set(headings[j], ParseCSVValue(std::regex_replace(trimmed, backslash, "")));
+    }
+    rows.push_back(std::move(row));
+  }
+  return rows;
+}
+
+void ExpectSameRows(const std::vector<CSVRow>& rows, const std::vector<CSVRow>& expected,
+                    const std::string& text) {
+  ASSERT_EQ(rows.size(), expected.size()) << ::testing::PrintToString(text);
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    EXPECT_EQ(rows[i].entries(), expected[i].entries()) << ::testing::PrintToString(text);
+    EXPECT_EQ(rows[i].line_number(), expected[i].line_number());
+    EXPECT_EQ(rows[i].cell_count(), expected[i].cell_count());
+  }
+}
+
+}  // namespace
+
+TEST(CSVReader, ReadsEveryTableAsTheRegularExpressionsRead) {
+  const std::vector<std::string> tables = {
+      // Quoted cells with commas, doubled quotes inside and around a cell.
+      "Code,EN,ES\ngreeting,\"Hello, friend\",\"Hola, amigo\"\n",
+      "Code,EN,ES\nsay,\"She said \"\"hi\"\", then left\",\"\"\"Hola\"\"\"\n",
+      "Code,EN\nq,\"\"\"\"\nr,\"\",\n",
+      // Unbalanced quotes: the commas before the unpaired quote do not split.
+      "Code,EN,ES\nk,\"open, never closed,x\nl,a\"b,c\n",
+      // Windows, old Mac and mixed line ends; blank lines; no final line break.
+      "Code,EN,ES\r\nhola,Hello,Hola\r\n\r\nadios,Bye,Adiós",
+      "Code,EN\rone,1\r\rtwo,2.5\n\rthree,-3e2\r\n",
+      // Empty cells anywhere, an empty key, short and long lines.
+      "Code,EN,ES,FR\nk,,,\n,orphan,x,y\nshort,a\nlong,a,b,c,d,e\nk2,,b,\n",
+      // UTF-8 texts, a backslash, spaces kept, numbers and texts that look like them.
+      "Code,EN,ES,FR,IT,PT\n"
+      "clé,¡Hola!,Ça va ?,«Ciao»,Olá 🦊,ñandú\n"
+      "path,a\\b,\\\"x\\\", spaced ,+7, 1e5 \n"
+      "nums,0,-0.5,.5,NaN,0x10\n",
+      // A heading written twice: its first place, the later cell.
+      "Code,EN,EN,ES\nk,first,second,tres\nshort,only\n",
+      "Code",
+      "",
+  };
+  for (const auto& text : tables) ExpectSameRows(CSVReader::Read(text), RegexRead(text), text);
+
+  // And the table the game ships.
+  std::ifstream in(engine::Resources::Root() / "texts.csv", std::ios::binary);
+  const std::string shipped((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ASSERT_FALSE(shipped.empty()) << "texts.csv not found";
+  ExpectSameRows(CSVReader::Read(shipped), RegexRead(shipped), "texts.csv");
 }
