@@ -16,7 +16,6 @@
 #include "game/basic_coding/socket.h"
 #include "game/basic_coding/track.h"
 #include "game/basic_coding/victory_celebration.h"
-#include "game/core/flow/home_button.h"
 #include "game/core/global_constant.h"
 #include "game/sequences/end_level_button.h"
 #include "scenes/persistent_root.h"
@@ -32,7 +31,10 @@ namespace {
 
 constexpr const char* kSocketTemplate = "BasicSocket";
 constexpr const char* kButtonTemplate = "BasicButtonAction";
-constexpr float kButtonSize = 150;
+constexpr float kButtonSize = kTargetSize;
+// The panel holds up to 12 pieces (the longest track): 3 columns of 4.
+constexpr int kPanelColumns = 3;
+constexpr float kPanelWidth = kPanelColumns * kButtonSize + (kPanelColumns - 1) * 10;
 constexpr Vector2 kRight{1.f, 0.5f};
 
 // Victory animation template name, stage picture.
@@ -123,16 +125,17 @@ void BuildHeader(Transform* c, GameManager* game) {
 }
 
 void BuildPanel(Transform* c, GameManager* game) {
-  Image* plate =
-      MakeImage("PanelBackground", c, "sprites/basic/ui/panel.svg", kRight, {-24, -50}, {370, 940});
+  Image* plate = MakeImage("PanelBackground", c, "sprites/basic/ui/panel.svg", kRight, {-14, -40},
+                           {kPanelWidth + 28, 960});
   plate->preserveAspect = false;
   plate->raycastTarget = false;
-  RectTransform* panel = MakeElement("SlicesActionPanel", c, kRight, {-34, -50}, {350, 920});
+  RectTransform* panel =
+      MakeElement("SlicesActionPanel", c, kRight, {-28, -40}, {kPanelWidth, 4 * kButtonSize + 36});
   auto* grid = panel->gameObject().AddComponent<GridLayoutGroup>();
   grid->cellSize = {kButtonSize, kButtonSize};
-  grid->spacing = {16, 2};
+  grid->spacing = {10, 12};
   grid->constraint = GridLayoutGroup::Constraint::FixedColumnCount;
-  grid->constraintCount = 2;
+  grid->constraintCount = kPanelColumns;
   grid->childAlignment = TextAnchor::MiddleCenter;
   game->_slicesActionPanel = panel;
 }
@@ -140,7 +143,7 @@ void BuildPanel(Transform* c, GameManager* game) {
 // The light bulb beside the panel's top and the pointing hand above everything else.
 void BuildHint(Transform* c) {
   Button* bulb = MakeButton("HintButton", c, "sprites/sequences/hint_bulb.svg", kTopRight,
-                            {-420, -150}, {170, 170});
+                            {-kPanelWidth - 60, -170}, {kTargetSize, kTargetSize});
   bulb->gameObject().GetComponent<Image>()->preserveAspect = true;
   Image* hand = MakeImage("Hand", c, "sprites/sequences/end/hand.svg", kCenter, {0, 0}, {170, 170});
   hand->raycastTarget = false;
@@ -201,7 +204,7 @@ void BuildBasicProgramingScene() {
   // The board is centred on the world origin; the camera looks a little to its right so the
   // panel at the screen's right edge has room.
   GameObject* camera = MakeCamera(Color::FromBytes(150, 212, 245), 6);
-  camera->transform().SetPosition({1.6f, 0, -10});
+  camera->transform().SetPosition({3.5f, 0, -10});
 
   GameObject* background = GameObject::Create("Background");
   auto* backgroundRenderer = background->AddComponent<SpriteRenderer>();
@@ -217,10 +220,7 @@ void BuildBasicProgramingScene() {
   game->_GO_ButtonAction = kButtonTemplate;
   BuildHeader(c, game);
   BuildPanel(c, game);
-  Button* home = MakeButton("HomeButton", c, UiSprite("home"), kTopLeft, {40, -30}, {150, 150});
-  auto* homeButton = home->gameObject().AddComponent<HomeButton>();
-  homeButton->sceneToLoad = GlobalConstant::Scenes::levelSelector;
-  OnClick(home, homeButton, [](auto& target) { target.LoadMenu(); });
+  MakeHomeButton(c, GlobalConstant::Scenes::levelSelector);
 
   BuildHint(c);
   BuildVictoryScreen();

@@ -5,7 +5,6 @@
 #include "engine/render/sprite.h"
 #include "engine/render/ui/canvas_group.h"
 #include "engine/render/ui/layout_group.h"
-#include "game/core/flow/home_button.h"
 #include "game/core/flow/level_button.h"
 #include "game/core/flow/level_selector_manager.h"
 #include "game/core/flow/locked_game_popup.h"
@@ -30,10 +29,10 @@ constexpr const char* kLevelButtonTemplate = "LevelButton";
 void BuildLevelButton(GameObject& root) {
   auto* rt = root.rectTransform();
   if (!rt) return;
-  rt->sizeDelta = {210, 210};
+  rt->sizeDelta = {kTargetSize + 6, kTargetSize + 6};
   auto* image = root.AddComponent<Image>();
   auto* button = root.AddComponent<Button>();
-  Text* number = MakeLabel("Text", &root.transform(), "", 96, kCenter, {0, 6}, {190, 150},
+  Text* number = MakeLabel("Text", &root.transform(), "", 100, kCenter, {0, 6}, {200, 160},
                            TextAnchor::MiddleCenter, Color::white());
   Image* lock = MakeImage("Bloqueo", &root.transform(), UiSprite("lock"), kBottomRight, {14, -14},
                           {100, 100});
@@ -62,7 +61,7 @@ LockedGamePopup* BuildLockedPopup(Transform* canvas) {
   message->wrap = true;
 
   Button* play = MakeButton("PlayButton", &panel->transform(), UiSprite("button_wide"), kBottom,
-                            {0, 90}, {520, 210}, Color::FromBytes(120, 200, 90));
+                            {0, 80}, {540, 240}, Color::FromBytes(120, 200, 90));
   auto* group = play->gameObject().AddComponent<CanvasGroup>();
   MakeImage("Icon", &play->transform(), UiSprite("play_video"), kCenter, {-150, 0}, {150, 150})
       ->raycastTarget = false;
@@ -78,7 +77,7 @@ LockedGamePopup* BuildLockedPopup(Transform* canvas) {
   loading->m_loadingGO = &spinner->gameObject();
 
   Button* close = MakeButton("CloseButton", &panel->transform(), UiSprite("close"), kTopRight,
-                             {40, 40}, {150, 150});
+                             {60, 60}, {kTargetSize, kTargetSize});
   auto* popup = root->gameObject().AddComponent<LockedGamePopup>();
   popup->m_PlayButton = loading;
   OnClick(play, popup, [](auto& target) { target.ClickRewardedPlayButton(); });
@@ -106,15 +105,12 @@ void BuildLevelSelectorScene() {
   Text* title = MakeLabel("Title", c, "", 84, kTop, {0, -60}, {1200, 120});
   RectTransform* grid = MakeElement("Grid", c, kCenter, {0, -70}, {1500, 720});
   auto* layout = grid->gameObject().AddComponent<GridLayoutGroup>();
-  layout->cellSize = {210, 210};
-  layout->spacing = {60, 60};
+  layout->cellSize = {kTargetSize + 6, kTargetSize + 6};
+  layout->spacing = {44, 44};
   layout->constraint = GridLayoutGroup::Constraint::FixedColumnCount;
   layout->constraintCount = 5;
   layout->childAlignment = TextAnchor::MiddleCenter;
-  Button* home = MakeButton("HomeButton", c, UiSprite("home"), kTopLeft, {40, -30}, {150, 150});
-  auto* homeButton = home->gameObject().AddComponent<HomeButton>();
-  homeButton->sceneToLoad = GlobalConstant::Scenes::map;
-  OnClick(home, homeButton, [](auto& target) { target.LoadMenu(); });
+  MakeHomeButton(c, GlobalConstant::Scenes::map);
 
   auto* selector = canvas->AddComponent<LevelSelectorManager>();
   selector->grid = grid;

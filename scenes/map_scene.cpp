@@ -3,7 +3,6 @@
 #include "engine/core/world.h"
 #include "engine/render/ui/canvas.h"
 #include "engine/render/ui/horizontal_scroll_snap.h"
-#include "game/core/flow/home_button.h"
 #include "game/core/flow/map_manager.h"
 #include "game/core/flow/peana.h"
 #include "game/core/global_constant.h"
@@ -77,10 +76,7 @@ void BuildMapScene() {
   GameObject* canvas = MakeCanvas("MainCanvas");
   Transform* c = &canvas->transform();
   Text* title = MakeLabel("Title", c, "", 84, kTop, {0, -60}, {1200, 120});
-  Button* home = MakeButton("HomeButton", c, UiSprite("home"), kTopLeft, {40, -30}, {150, 150});
-  auto* homeButton = home->gameObject().AddComponent<HomeButton>();
-  homeButton->sceneToLoad = GlobalConstant::Scenes::menu;
-  OnClick(home, homeButton, [](auto& target) { target.LoadMenu(); });
+  MakeHomeButton(c, GlobalConstant::Scenes::menu);
   auto* map = canvas->AddComponent<MapManager>();
   map->MainCanvas = canvas->GetComponent<Canvas>();
   map->title = title;

@@ -78,49 +78,50 @@ Button* IconButton(const std::string& name, Transform* parent, const std::string
 
 void BuildGate(GameObject* gateObject, ParentalControlManager* manager) {
   Transform* gate = &gateObject->transform();
-  Panel("Frame", gate, {980, 940});
-  MakeLabel("Title", gate, T(TextKeys::PARENTAL_GATE_TITLE), 64, kCenter, {0, 380}, {800, 90});
-  MakeLabel("Hint", gate, T(TextKeys::PARENTAL_GATE_HINT), 40, kCenter, {0, 300}, {820, 70},
+  Panel("Frame", gate, {1060, 1060});
+  MakeLabel("Title", gate, T(TextKeys::PARENTAL_GATE_TITLE), 64, kCenter, {0, 400}, {700, 90});
+  MakeLabel("Hint", gate, T(TextKeys::PARENTAL_GATE_HINT), 40, kCenter, {0, 320}, {820, 70},
             TextAnchor::MiddleCenter, kInk, false);
   auto* control = gateObject->AddComponent<controlParental>();
   for (int i = 0; i < controlParental::kSlots; ++i) {
     Image* slot = MakeImage("Slot" + std::to_string(i), gate, Sprite("slot"), kCenter,
-                            {-195.f + 130.f * static_cast<float>(i), 170}, {110, 132});
+                            {-195.f + 130.f * static_cast<float>(i), 190}, {110, 132});
     Text* digit = MakeLabel("Digit", &slot->transform(), "", 72, kCenter, {0, 6}, {100, 110});
     control->digits.push_back(digit);
   }
-  // 1 2 3 / 4 5 6 / 7 8 9 / delete 0
-  const Vector2 keySize{150, 112};
+  // 1 2 3 4 / 5 6 7 8 / 9 0 delete: three rows of keys a grown-up's finger can hit.
+  const Vector2 keySize{190, kParentTarget};
+  auto keyAt = [](int cell) {
+    return Vector2{-306.f + 204.f * static_cast<float>(cell % 4),
+                   20.f - (kParentTarget + 12) * static_cast<float>(cell / 4)};
+  };
   for (int digit = 0; digit <= 9; ++digit) {
-    const int cell = digit == 0 ? 10 : digit - 1;
-    const Vector2 at{-170.f + 170.f * static_cast<float>(cell % 3),
-                     30.f - 128.f * static_cast<float>(cell / 3)};
-    Button* key = LabelledButton("Key" + std::to_string(digit), gate, Sprite("key"), kCenter, at,
-                                 keySize, std::to_string(digit), kSand, 60);
+    const int cell = digit == 0 ? 9 : digit - 1;
+    Button* key = LabelledButton("Key" + std::to_string(digit), gate, Sprite("key"), kCenter,
+                                 keyAt(cell), keySize, std::to_string(digit), kSand, 60);
     OnClick(key, control, [digit](auto& target) { target.InsertNumber(digit); });
   }
-  Button* erase =
-      MakeButton("Delete", gate, Sprite("key"), kCenter, {-170, 30 - 128 * 3}, keySize, kCoral);
+  Button* erase = MakeButton("Delete", gate, Sprite("key"), kCenter, keyAt(10), keySize, kCoral);
   MakeImage("Icon", &erase->transform(), Sprite("delete"), kCenter, {0, 4}, {80, 80});
   OnClick(erase, control, [](auto& target) { target.Erase(); });
-  Button* close = IconButton("Close", gate, UiSprite("close"), kCenter, {440, 420}, 110);
+  Button* close = IconButton("Close", gate, UiSprite("close"), kCenter, {480, 450}, kParentTarget);
   OnClick(close, manager, [](auto& target) { target.HideParentalControl(); });
 }
 
 void BuildPanel(GameObject* panelObject, ParentalControlManager* manager) {
   Transform* panel = &panelObject->transform();
-  Panel("Frame", panel, {1480, 940});
-  MakeLabel("Title", panel, T(TextKeys::PARENTS_AREA_TITLE), 64, kCenter, {0, 385}, {1100, 90});
+  Panel("Frame", panel, {1560, 1060});
+  MakeLabel("Title", panel, T(TextKeys::PARENTS_AREA_TITLE), 64, kCenter, {0, 400}, {1100, 90});
   auto* settings = panelObject->AddComponent<Settings>();
-  MakeLabel("VersionCaption", panel, T(TextKeys::VERSION), 32, kCenter, {-70, -375}, {200, 50},
+  MakeLabel("VersionCaption", panel, T(TextKeys::VERSION), 32, kCenter, {-70, -440}, {200, 50},
             TextAnchor::MiddleCenter, kInk, false);
-  settings->version = MakeLabel("Version", panel, "", 32, kCenter, {70, -375}, {200, 50},
+  settings->version = MakeLabel("Version", panel, "", 32, kCenter, {70, -440}, {200, 50},
                                 TextAnchor::MiddleCenter, kInk, false);
 
   // Left: the store and the publisher's pages, one wide button each.
-  RectTransform* column = MakeElement("Links", panel, kCenter, {-330, -10}, {620, 600});
+  RectTransform* column = MakeElement("Links", panel, kCenter, {-350, -5}, {620, 702});
   auto* hlg = column->gameObject().AddComponent<VerticalLayoutGroup>();
-  hlg->spacing = 30;
+  hlg->spacing = 10;
   hlg->childForceExpandHeight = false;
   hlg->childAlignment = TextAnchor::UpperCenter;
   settings->hlg = hlg;
@@ -136,55 +137,57 @@ void BuildPanel(GameObject* panelObject, ParentalControlManager* manager) {
         Link{"Website", TextKeys::WEBSITE, &Settings::OpenPellora, kSand},
         Link{"Privacy", TextKeys::PRIVACY_POLICY, &Settings::OpenPrivacy, kSand}}) {
     Button* button = LabelledButton(link.name, column, UiSprite("button_wide"), kTop, {},
-                                    {600, 120}, T(link.key), link.tint);
+                                    {600, kParentTarget}, T(link.key), link.tint);
     OnClick(button, settings, link.open);
   }
 
   // Right: follow us, then the sound switch.
-  MakeLabel("FollowUs", panel, T(TextKeys::FOLLOW_US), 44, kCenter, {380, 250}, {600, 70});
+  MakeLabel("FollowUs", panel, T(TextKeys::FOLLOW_US), 44, kCenter, {330, 260}, {600, 70});
   struct Social {
     const char* name;
     const char* icon;
     void (Settings::*open)();
   };
-  float x = 380 - 1.5f * 150;
+  constexpr float kSocialStep = kParentTarget + 12;
+  float x = 330 - 1.5f * kSocialStep;
   for (const Social& s : {Social{"Twitter", "social_twitter", &Settings::OpenTwitter},
                           Social{"Facebook", "social_facebook", &Settings::OpenFacebook},
                           Social{"Instagram", "social_instagram", &Settings::OpenInstagram},
                           Social{"Tiktok", "social_tiktok", &Settings::OpenTiktok}}) {
-    Button* button = IconButton(s.name, panel, Sprite(s.icon), kCenter, {x, 130}, 120);
+    Button* button = IconButton(s.name, panel, Sprite(s.icon), kCenter, {x, 130}, kParentTarget);
     OnClick(button, settings, s.open);
-    x += 150;
+    x += kSocialStep;
   }
-  Button* sound =
-      MakeButton("Sound", panel, UiSprite("button_round"), kCenter, {380, -90}, {170, 170}, kGreen);
+  Button* sound = MakeButton("Sound", panel, UiSprite("button_round"), kCenter, {330, -80},
+                             {kParentTarget + 12, kParentTarget + 12}, kGreen);
   auto* soundSwitch = sound->gameObject().AddComponent<SoundSwitch>();
   soundSwitch->icon =
       MakeImage("Icon", &sound->transform(), Sprite("sound_on"), kCenter, {0, 4}, {110, 110});
   soundSwitch->iconOn = Sprite("sound_on");
   soundSwitch->iconOff = Sprite("sound_off");
-  soundSwitch->label = MakeLabel("State", panel, "", 40, kCenter, {380, -215}, {520, 60});
+  soundSwitch->label = MakeLabel("State", panel, "", 40, kCenter, {330, -205}, {520, 60});
   OnClick(sound, soundSwitch, [](auto& target) { target.Toggle(); });
 
   // Progress per stage, the reset of a category and the language, on a sheet of their own.
   const Handle<GameObject> progressView = BuildParentsProgressView(panel);
-  Button* progress = LabelledButton("ProgressButton", panel, UiSprite("button_wide"), kCenter,
-                                    {380, -290}, {460, 80}, T(TextKeys::PROGRESS), kBlue, 34);
+  Button* progress =
+      LabelledButton("ProgressButton", panel, UiSprite("button_wide"), kCenter, {180, -320},
+                     {290, kParentTarget}, T(TextKeys::PROGRESS), kBlue, 40);
   progress->onClick.Subscribe([progressView] {
     if (progressView) progressView->SetActive(true);
   });
 
   // Privacy choices: only where the consent service requires them (hidden otherwise).
   Button* privacy =
-      LabelledButton("PrivacyButton", panel, UiSprite("button_wide"), kCenter, {-380, -290},
-                     {460, 80}, T(TextKeys::PRIVACY_CHOICES), kBlue, 30);
+      LabelledButton("PrivacyButton", panel, UiSprite("button_wide"), kCenter, {480, -320},
+                     {290, kParentTarget}, T(TextKeys::PRIVACY_CHOICES), kBlue, 34);
   auto* consent = privacy->gameObject().AddComponent<Vantora::ModifyConsentButton>();
   consent->_buttonObject = &privacy->gameObject();
   privacy->onClick.Subscribe([handle = Handle<Vantora::ModifyConsentButton>(consent)] {
     if (auto* c = handle.get()) c->ButtonClick();
   });
 
-  Button* close = IconButton("Close", panel, UiSprite("close"), kCenter, {690, 410}, 110);
+  Button* close = IconButton("Close", panel, UiSprite("close"), kCenter, {700, 450}, kParentTarget);
   OnClick(close, manager, [](auto& target) { target.HideParentalControl(); });
   // Over everything else of the panel.
   progressView->transform().SetAsLastSibling();
@@ -193,18 +196,18 @@ void BuildPanel(GameObject* panelObject, ParentalControlManager* manager) {
 ReviewStarsDialog* BuildReviewDialog(Transform* root) {
   Image* dim = Dimmer("ReviewDialog", root);
   Transform* t = &dim->transform();
-  Image* frame = Panel("Frame", t, {900, 460});
+  Image* frame = Panel("Frame", t, {960, 580});
   frame->color = Color::white();
   auto* dialog = dim->gameObject().AddComponent<ReviewStarsDialog>();
-  MakeLabel("Title", t, T(TextKeys::RATE_TITLE), 52, kCenter, {0, 140}, {760, 80});
+  MakeLabel("Title", t, T(TextKeys::RATE_TITLE), 52, kCenter, {0, 200}, {760, 80});
   for (int i = 1; i <= 5; ++i) {
     Button* star = IconButton("Star" + std::to_string(i), t, UiSprite("star"), kCenter,
-                              {-300.f + 150.f * static_cast<float>(i - 1), 10}, 130);
+                              {-360.f + 180.f * static_cast<float>(i - 1), 40}, kParentTarget);
     dialog->stars.push_back(star->gameObject().GetComponent<Image>());
     OnClick(star, dialog, [i](auto& target) { target.GiveStars(i); });
   }
-  Button* later = LabelledButton("NotNow", t, UiSprite("button_wide"), kCenter, {0, -150},
-                                 {380, 100}, T(TextKeys::RATE_LATER), kSand, 38);
+  Button* later = LabelledButton("NotNow", t, UiSprite("button_wide"), kCenter, {0, -170},
+                                 {380, kParentTarget}, T(TextKeys::RATE_LATER), kSand, 40);
   OnClick(later, dialog, [](auto& target) { target.Dismiss(); });
   dim->gameObject().SetActive(false);
   return dialog;
@@ -213,20 +216,20 @@ ReviewStarsDialog* BuildReviewDialog(Transform* root) {
 RateFunctions* BuildRatePopup(Transform* root, RateAfterGate* afterGate) {
   Image* dim = Dimmer("RatePopup", root);
   Transform* t = &dim->transform();
-  Panel("Frame", t, {1100, 700});
+  Panel("Frame", t, {1100, 820});
   auto* popup = dim->gameObject().AddComponent<RateFunctions>();
-  MakeImage("Star", t, UiSprite("star"), kCenter, {0, 230}, {140, 140});
-  MakeLabel("Title", t, T(TextKeys::RATE_TITLE), 60, kCenter, {0, 110}, {900, 90});
-  MakeLabel("Text", t, T(TextKeys::RATE_TEXT), 40, kCenter, {0, 10}, {900, 110},
+  MakeImage("Star", t, UiSprite("star"), kCenter, {0, 290}, {140, 140});
+  MakeLabel("Title", t, T(TextKeys::RATE_TITLE), 60, kCenter, {0, 170}, {900, 90});
+  MakeLabel("Text", t, T(TextKeys::RATE_TEXT), 40, kCenter, {0, 60}, {900, 110},
             TextAnchor::MiddleCenter, kInk, false);
-  Button* yes = LabelledButton("Rate", t, UiSprite("button_wide"), kCenter, {0, -120}, {520, 120},
-                               T(TextKeys::RATE_YES), kGreen);
+  Button* yes = LabelledButton("Rate", t, UiSprite("button_wide"), kCenter, {0, -100},
+                               {520, kParentTarget}, T(TextKeys::RATE_YES), kGreen);
   OnClick(yes, afterGate, [](auto& target) { target.AskForTheGate(); });
-  Button* later = LabelledButton("Later", t, UiSprite("button_wide"), kCenter, {-230, -260},
-                                 {400, 100}, T(TextKeys::RATE_LATER), kSand, 38);
+  Button* later = LabelledButton("Later", t, UiSprite("button_wide"), kCenter, {-230, -290},
+                                 {400, kParentTarget}, T(TextKeys::RATE_LATER), kSand, 40);
   OnClick(later, popup, [](auto& target) { target.CloseRate(); });
-  Button* never = LabelledButton("Never", t, UiSprite("button_wide"), kCenter, {230, -260},
-                                 {400, 100}, T(TextKeys::RATE_NEVER), kSand, 38);
+  Button* never = LabelledButton("Never", t, UiSprite("button_wide"), kCenter, {230, -290},
+                                 {400, kParentTarget}, T(TextKeys::RATE_NEVER), kSand, 40);
   OnClick(never, popup, [](auto& target) { target.DontShowAgainRate(); });
   dim->gameObject().SetActive(false);
   return popup;
@@ -248,13 +251,14 @@ services::ReviewConfig LoadReviewConfig() {
 void AddParentalArea(Transform* menuCanvas) {
   // The parents' button: the one way into the area, and it always meets the gate first.
   Button* parents = MakeButton("ParentsButton", menuCanvas, UiSprite("button_round"), kTopRight,
-                               {-40, -30}, {150, 150}, kSand);
-  MakeImage("Icon", &parents->transform(), UiSprite("parents"), kCenter, {0, 4}, {100, 100});
-  MakeLabel("ParentsLabel", menuCanvas, T(GlobalConstant::ZONAPARENTALTXT), 34, kTopRight,
-            {-15, -185}, {200, 50});
+                               {-30, -20}, {kTargetSize, kTargetSize}, kSand);
+  MakeImage("Icon", &parents->transform(), UiSprite("parents"), kCenter, {0, 6}, {150, 150});
+  MakeLabel("ParentsLabel", menuCanvas, T(GlobalConstant::ZONAPARENTALTXT), 38, kTopRight,
+            {-12, -248}, {260, 56});
 
   Transform* root = MakeStretched("ParentalArea", menuCanvas);
   GameObject& area = root->gameObject();
+  area.SetTag(kForParentsTag);
   auto* manager = area.AddComponent<ParentalControlManager>();
   OnClick(parents, manager, [](auto& target) { target.ShowParentalContro(); });
 

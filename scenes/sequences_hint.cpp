@@ -20,12 +20,9 @@ void AddHintButton(Transform* sequencesCanvas) {
     log::Error("AddHintButton: the sequences canvas has no palette or tutorial");
     return;
   }
-  // Right of the palette's top corner, clear of the home button and the board.
-  const RectTransform* paletteRect = palette->gameObject().rectTransform();
-  const float paletteTop = paletteRect->anchoredPosition.y + paletteRect->sizeDelta.y;
-  const float paletteRight = paletteRect->anchoredPosition.x + paletteRect->sizeDelta.x;
+  // Beside the home button, above the palette and clear of the board.
   Button* bulb = MakeButton("HintButton", sequencesCanvas, Sequences::SequencesSprite("hint_bulb"),
-                            kBottomLeft, {paletteRight + 16, paletteTop - 180}, {180, 180});
+                            kTopLeft, {kTargetSize + 36, -16}, {kTargetSize, kTargetSize});
   bulb->gameObject().GetComponent<Image>()->preserveAspect = true;
   // Under the tutorial's hand and the end-of-level panels.
   bulb->transform().SetSiblingIndex(tutorial->GetSiblingIndex());

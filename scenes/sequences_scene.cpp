@@ -1,7 +1,10 @@
-// Scene 5: the sequences game. The board fills the upper right; the palette stands in a
-// column on the left; the function body and the main program run along the bottom, with GO
-// and its arrow at the right end. Every button and piece is at least 150 interface units
-// (about 1.2 cm on a 6-inch phone in landscape).
+// Scene 5: the sequences game. The board fills the upper right; the palette stands in the
+// lower left corner, three buttons square (the moves, loop and function beside them, the
+// level's actions below), home and the hint above it; the function body and the main program
+// run along the bottom, with GO and its arrow at the right end. Home, the hint, the palette,
+// GO and its arrow are kTargetSize (1.2 cm on a 6-inch phone of any shape); the program's
+// pieces are kPieceSize (their rows kTargetSize high) and shrink together when a program is
+// long.
 #include <string>
 
 #include "engine/core/game_object.h"
@@ -34,10 +37,12 @@ using Sequences::PieceKind;
 
 namespace {
 
-constexpr float kCell = Sequences::kPieceSize + 16;  // a palette cell: button and gap
-constexpr float kPaletteWidth = 2 * kCell + 8;
+constexpr float kGap = 12;
+constexpr float kCell = kTargetSize + kGap;  // a palette cell: button and gap
+constexpr float kPaletteWidth = 3 * kCell + kGap;
 constexpr float kAreaLeft = kPaletteWidth + 24;
-constexpr float kAreaHeight = Sequences::kPieceSize + 30;
+// A program row takes drops over its whole height: a target like any other.
+constexpr float kAreaHeight = kTargetSize + 6;
 const Color kPanel = Color::FromBytes(255, 255, 255, 200);
 const Color kAreaColour = Color::FromBytes(236, 243, 252);
 
@@ -46,6 +51,7 @@ GameObject* PaletteButton(const std::string& name, Transform* parent, Vector2 po
   RectTransform* rt = button->rectTransform();
   rt->anchorMin = rt->anchorMax = rt->pivot = kTopLeft;
   rt->anchoredPosition = position;
+  rt->sizeDelta = {kTargetSize, kTargetSize};
   return button;
 }
 
@@ -74,7 +80,7 @@ GameObject* ProgramArea(const std::string& name, Transform* parent, Vector2 posi
 void BuildSequencesScene() {
   GameObject::Create("EventManager")->AddComponent<Sequences::EventManager>();
   EnsurePersistentRoot();
-  MakeCamera(Color::FromBytes(190, 232, 240), 5.4f);
+  MakeCamera(Color::FromBytes(190, 232, 240), 6.2f);
 
   DataManager* data = DataManager::current();
   const int stage = data ? data->GetCurrentTematica() : 0;
@@ -96,12 +102,9 @@ void BuildSequencesScene() {
   background->rectTransform().Stretch();
 
   // Top bar: home, level number and category on the category colour, collectables.
-  auto* home = MakeButton("Home", c, UiSprite("home"), kTopLeft, {20, -16}, {150, 150});
-  auto* homeButton = home->gameObject().AddComponent<HomeButton>();
-  homeButton->sceneToLoad = GlobalConstant::Scenes::levelSelector;
-  OnClick(home, homeButton, &HomeButton::LoadMenu);
+  MakeHomeButton(c, GlobalConstant::Scenes::levelSelector, "Home", {20, -16});
   Image* titleBack =
-      MakeImage("TitleBackground", c, UiSprite("button_wide"), kTop, {0, -18}, {640, 140});
+      MakeImage("TitleBackground", c, UiSprite("button_wide"), kTop, {0, -10}, {640, 140});
   titleBack->preserveAspect = false;
   titleBack->raycastTarget = false;
   Transform* tb = &titleBack->transform();
@@ -119,42 +122,40 @@ void BuildSequencesScene() {
   Text* counter = MakeLabel("CollectableCounter", c, "0/0", 60, kTopRight, {-30, -30}, {170, 110});
 
   // Palette: the four moves, the level's extra actions, loop and function.
-  Image* palette = MakeImage("Palette", c, "", kBottomLeft, {8, 8}, {kPaletteWidth, 880}, kPanel);
+  Image* palette =
+      MakeImage("Palette", c, "", kBottomLeft, {8, 8}, {kPaletteWidth, kPaletteWidth}, kPanel);
   palette->preserveAspect = false;
   auto* actionArea = palette->gameObject().AddComponent<Sequences::ActionArea>();
   Transform* p = &palette->transform();
-  actionArea->LeftButton = PaletteButton(ButtonTemplateName(ActionType::goLeft), p, {12, -12});
-  actionArea->RightButton =
-      PaletteButton(ButtonTemplateName(ActionType::goRight), p, {12 + kCell, -12});
-  actionArea->UpButton = PaletteButton(ButtonTemplateName(ActionType::goUp), p, {12, -12 - kCell});
-  actionArea->DownButton =
-      PaletteButton(ButtonTemplateName(ActionType::goDown), p, {12 + kCell, -12 - kCell});
-  RectTransform* actions =
-      MakeElement("Actions", p, kTopLeft, {12, -12 - 2 * kCell}, {2 * kCell, 2 * kCell});
+  auto at = [](int column, int row) { return Vector2{kGap + column * kCell, -kGap - row * kCell}; };
+  actionArea->LeftButton = PaletteButton(ButtonTemplateName(ActionType::goLeft), p, at(0, 0));
+  actionArea->RightButton = PaletteButton(ButtonTemplateName(ActionType::goRight), p, at(1, 0));
+  actionArea->UpButton = PaletteButton(ButtonTemplateName(ActionType::goUp), p, at(0, 1));
+  actionArea->DownButton = PaletteButton(ButtonTemplateName(ActionType::goDown), p, at(1, 1));
+  actionArea->LoopButton = PaletteButton(ButtonTemplateName(PieceKind::loop), p, at(2, 0));
+  actionArea->FunctionButton = PaletteButton(ButtonTemplateName(PieceKind::function), p, at(2, 1));
+  // The level's own actions (jump, shoot, grab: one per level at most) along the bottom row.
+  RectTransform* actions = MakeElement("Actions", p, kTopLeft, at(0, 2), {3 * kCell, kCell});
   auto* grid = actions->gameObject().AddComponent<GridLayoutGroup>();
-  grid->cellSize = {Sequences::kPieceSize, Sequences::kPieceSize};
-  grid->spacing = {16, 16};
+  grid->cellSize = {kTargetSize, kTargetSize};
+  grid->spacing = {kGap, kGap};
   grid->constraint = GridLayoutGroup::Constraint::FixedColumnCount;
-  grid->constraintCount = 2;
+  grid->constraintCount = 3;
   actionArea->ActionsArea = &actions->gameObject();
-  actionArea->LoopButton =
-      PaletteButton(ButtonTemplateName(PieceKind::loop), p, {12, -12 - 4 * kCell});
-  actionArea->FunctionButton =
-      PaletteButton(ButtonTemplateName(PieceKind::function), p, {12 + kCell, -12 - 4 * kCell});
 
   // The function body above the main program.
-  const float areaWidth = 1920 - kAreaLeft - 250;
+  const float areaWidth = 1920 - kAreaLeft - 290;
   RectTransform* functionPanel =
       MakeElement("FunctionPanel", c, kBottomLeft, {kAreaLeft, 30 + kAreaHeight},
-                  {areaWidth + 230, kAreaHeight});
+                  {areaWidth + 30, kAreaHeight});
   functionPanel->gameObject().AddComponent<Sequences::FunctionArea>();
   MakeImage("FunctionMarker", functionPanel, Sequences::SequencesSprite("function_marker"),
-            kBottomLeft, {0, 15}, {150, 150})
+            kBottomLeft, {0, (kAreaHeight - 150) / 2}, {150, 150})
       ->raycastTarget = false;
   GameObject* functionArea =
       ProgramArea("FunctionBody", functionPanel, {160, 0}, areaWidth - 140, false);
   functionArea->rectTransform()->anchorMax.x = 1;
-  functionArea->rectTransform()->sizeDelta.x = (areaWidth - 140) - (areaWidth + 230);
+  functionArea->rectTransform()->sizeDelta.x = (areaWidth - 140) - (areaWidth + 30);
   actionArea->FunctionArea = &functionPanel->gameObject();
 
   // The main program and GO.
@@ -165,15 +166,15 @@ void BuildSequencesScene() {
     row->anchorMax.x = 1;
     row->sizeDelta.x = width - 1920;
   }
-  Button* go =
-      MakeButton("GO", c, Sequences::SequencesSprite("go"), kBottomRight, {-16, 8}, {200, 200});
+  Button* go = MakeButton("GO", c, Sequences::SequencesSprite("go"), kBottomRight, {-12, 8},
+                          {kTargetSize + 16, kTargetSize + 16});
   Button* goArrow = MakeButton("GOArrow", c, Sequences::SequencesSprite("go_arrow"), kBottomRight,
-                               {-36, 220}, {160, 160});
+                               {-20, kTargetSize + 28}, {kTargetSize, kTargetSize});
 
   GameObject* levels = GameObject::Create("Levels");
   // The middle of the space between the palette, the top bar and the program areas, in
-  // world units (100 interface units each); each level centres its board here.
-  levels->transform().SetPosition({1.75f, 1.2f, 0});
+  // world units (87 interface units each); each level centres its board here.
+  levels->transform().SetPosition({4.27f, 1.96f, 0});
 
   GameObject* gm = GameObject::Create("GameManager");
   auto* manager = gm->AddComponent<Sequences::GameManager>();

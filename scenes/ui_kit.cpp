@@ -4,6 +4,7 @@
 #include "engine/render/ui/canvas.h"
 #include "engine/render/ui/canvas_scaler.h"
 #include "engine/render/ui/graphic_raycaster.h"
+#include "game/core/flow/home_button.h"
 #include "game/core/ui/match_width.h"
 
 namespace scenes {
@@ -84,6 +85,16 @@ Button* MakeButton(const std::string& name, Transform* parent, const std::string
   Image* image = MakeImage(name, parent, sprite, anchor, position, size, tint);
   image->preserveAspect = false;
   return image->gameObject().AddComponent<Button>();
+}
+
+Button* MakeHomeButton(Transform* canvas, GlobalConstant::Scenes scene, const std::string& name,
+                       Vector2 position) {
+  Button* home =
+      MakeButton(name, canvas, UiSprite("home"), kTopLeft, position, {kTargetSize, kTargetSize});
+  auto* homeButton = home->gameObject().AddComponent<HomeButton>();
+  homeButton->sceneToLoad = scene;
+  OnClick(home, homeButton, &HomeButton::LoadMenu);
+  return home;
 }
 
 std::string UiSprite(const std::string& name) {

@@ -12,6 +12,7 @@
 #include "engine/render/ui/image.h"
 #include "engine/render/ui/text.h"
 #include "engine/render/ui/text_anchor.h"
+#include "game/core/global_constant.h"
 
 namespace scenes {
 
@@ -24,6 +25,16 @@ inline constexpr engine::Vector2 kBottomLeft{0.f, 0.f};
 inline constexpr engine::Vector2 kBottomRight{1.f, 0.f};
 
 inline constexpr engine::Color kInk = engine::Color::FromBytes(52, 58, 94);
+
+// The smallest side of anything a child taps: at least 1.2 cm on a 6-inch phone of any shape
+// from 4:3 to 21:9. The 21:9 phone is the tightest: 6 cm tall, its 1080 units put 1.2 cm at
+// 216 units (4:3 needs 189, 16:9 174).
+inline constexpr float kTargetSize = 224;
+// What only grown-ups use (the parents' gate and area, the rating dialogs) is tagged
+// kForParentsTag and sized for an adult's finger: at least 0.9 cm (48 dp, the platforms'
+// touch target), 162 units on the 6-inch 21:9 phone.
+inline constexpr const char* kForParentsTag = "ForParents";
+inline constexpr float kParentTarget = 168;
 
 // The main camera, tagged "MainCamera", with a background colour; `orthographicSize` is what
 // a 16:9 screen shows, and other shapes see at least that box.
@@ -53,6 +64,11 @@ engine::Button* MakeButton(const std::string& name, engine::Transform* parent,
                            const std::string& sprite, engine::Vector2 anchor,
                            engine::Vector2 position, engine::Vector2 size,
                            engine::Color tint = engine::Color::white());
+
+// The home button in the top-left corner: leaves the screen for `scene`.
+engine::Button* MakeHomeButton(engine::Transform* canvas, GlobalConstant::Scenes scene,
+                               const std::string& name = "HomeButton",
+                               engine::Vector2 position = {30, -20});
 
 // Path of a sprite under content/sprites/ui/.
 std::string UiSprite(const std::string& name);

@@ -50,9 +50,11 @@ struct InputSystem::Impl {
   // the screen (each dropped press of the burst extends it).
   double burstUntil = -1;
   // The burst's click asked for a scene load: the interval runs again from the moment the new
-  // screen first shows (a slow build must not eat the interval, its taps only read later).
+  // screen first shows, that is from the frame after its first one (a slow build or a slow
+  // first drawing must not eat the interval, its taps only read later).
   bool burstLeftScreen = false;
   bool burstAwaitsNewScreen = false;
+  bool burstRestartsNow = false;
 
   // Dispatched state.
   PointerEventData data;
@@ -336,17 +338,21 @@ bool InputSystem::dragging() const {
 }
 
 void InputSystem::Input(World& world) {
+  if (impl_->burstRestartsNow) {
+    impl_->burstRestartsNow = false;
+    impl_->burstUntil = std::max(impl_->burstUntil, world.clock().unscaledTime + multiTapSeconds);
+  }
   // Events fed by handlers during this dispatch wait for the next frame.
   std::vector<RawPointerEvent> batch;
   batch.swap(impl_->queue);
   for (const RawPointerEvent& e : batch) impl_->Dispatch(e, world);
 }
 
-void InputSystem::Render(World& world) {
+void InputSystem::Render(World&) {
   ++impl_->framesDrawn;
   if (impl_->burstAwaitsNewScreen && impl_->framesDrawn > impl_->framesDrawnAtSceneUnload) {
     impl_->burstAwaitsNewScreen = false;
-    impl_->burstUntil = std::max(impl_->burstUntil, world.clock().unscaledTime + multiTapSeconds);
+    impl_->burstRestartsNow = true;
   }
 }
 

@@ -19,6 +19,7 @@
 #include "game/sequences/game_manager.h"
 #include "game/sequences/program_placement.h"
 #include "game/sequences/program_text.h"
+#include "scenes/ui_kit.h"
 
 namespace app {
 namespace {
@@ -103,6 +104,7 @@ bool ParseSize(const std::string& text, int& w, int& h) {
 struct LayoutCheckOptions {
   std::vector<std::string> sizes;
   bool withoutSizes = false;
+  float pieceMinimumCm = LayoutRules{}.minimumPieceCm;
 };
 
 int RunLayoutCheck(const AppOptions& options, const LayoutCheckOptions& check) {
@@ -145,6 +147,8 @@ int RunLayoutCheck(const AppOptions& options, const LayoutCheckOptions& check) {
       const engine::Vector2 screen{static_cast<float>(host.width), static_cast<float>(host.height)};
       LayoutRules rules;
       rules.checkSizes = !check.withoutSizes;
+      rules.parentsTag = scenes::kForParentsTag;
+      rules.minimumPieceCm = check.pieceMinimumCm;
       for (const LayoutFinding& f : CheckLayout(game.world(), screen, rules)) {
         ++findings;
         report.push_back(
@@ -170,6 +174,9 @@ void RegisterLayoutCheckCommand(CLI::App& cli, AppOptions& options, std::functio
                  "WIDTHxHEIGHT, repeatable (default: 4:3, 5:4, 16:10, 16:9, 19.5:9 and 21:9)");
   sc->add_flag("--without-sizes", check->withoutSizes,
                "Check placement and labels only, not the targets' sizes in cm");
+  sc->add_option("--piece-minimum-cm", check->pieceMinimumCm,
+                 "Smallest program piece in a program area, in cm (default 1.0)")
+      ->check(CLI::Range(0.f, 5.f));
   sc->callback([&run, &options, check] {
     run = [&options, check] { return RunLayoutCheck(options, *check); };
   });

@@ -86,6 +86,13 @@ bool IsProgramPiece(const GameObject& o) {
          o.GetComponentInParent<Sequences::SequenceArea>(false);
 }
 
+bool ForParents(const GameObject& o, const LayoutRules& rules) {
+  if (rules.parentsTag.empty()) return false;
+  for (const GameObject* p = &o; p; p = p->parent())
+    if (p->CompareTag(rules.parentsTag)) return true;
+  return false;
+}
+
 std::string Cm(float cm) {
   return fmt::format("{:.2f} cm", cm);
 }
@@ -130,7 +137,9 @@ void CheckTarget(engine::World& world, const GameObject& o, const engine::Camera
   if (own != hits.begin() && !IsSelfOrAncestor(hits.front().object, &o))
     out.push_back({PathOf(o), "covered by " + PathOf(*hits.front().object)});
   if (!rules.checkSizes) return;
-  const float minimum = IsProgramPiece(o) ? rules.minimumPieceCm : rules.minimumCm;
+  const float minimum = ForParents(o, rules) ? rules.minimumParentsCm
+                        : IsProgramPiece(o)  ? rules.minimumPieceCm
+                                             : rules.minimumCm;
   const float size = std::min(r->width, r->height) * cmPerPixel;
   if (size + 1e-3f < minimum) out.push_back({PathOf(o), Cm(size) + ", below " + Cm(minimum)});
 }

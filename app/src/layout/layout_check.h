@@ -25,6 +25,9 @@ struct LayoutRules {
   float minimumCm = 1.2f;
   // Program pieces inside a program area, which shrink when the area is crowded.
   float minimumPieceCm = 1.0f;
+  // What only grown-ups use (under an object tagged `parentsTag`): an adult's finger.
+  float minimumParentsCm = 0.9f;
+  std::string parentsTag;
   bool checkSizes = true;
 };
 

@@ -77,6 +77,21 @@ TEST_F(TapsAcrossScenes, ASlowNewScreenDoesNotEatTheDoubleTapInterval) {
   EXPECT_EQ(clicks(), 1);
 }
 
+TEST_F(TapsAcrossScenes, ASlowFirstDrawingOfTheNewScreenDoesNotEatTheDoubleTapInterval) {
+  // The new screen's pictures are made while its first frame is drawn: the next step's clock
+  // jumps by the window loop's longest step (a third of a second, more than the interval),
+  // and the second tap, made meanwhile, is read only after it.
+  driver.Press({50, 50});
+  input.PointerUp({50, 50});
+  world.Step();  // the click and the build
+  world.Step();  // the first frame of the new screen, drawn slowly
+  ASSERT_EQ(scene(), 1);
+  world.Step(1.f / 3);
+  driver.Tap({50, 50});
+  EXPECT_EQ(scene(), 1);
+  EXPECT_EQ(clicks(), 1);
+}
+
 TEST_F(TapsAcrossScenes, ATapAfterTheDoubleTapIntervalActsOnTheNewScreen) {
   driver.Tap({50, 50});
   world.RunFor(input.multiTapSeconds + 0.05);
