@@ -2,8 +2,8 @@
 
 #include "engine/core/world.h"
 #include "engine/render/ui/canvas.h"
-#include "scenes/ui_kit.h"
 #include "game/AdsManager/ads_debugger.h"
+#include "scenes/ui_kit.h"
 #include "services/ads/ad_overlay.h"
 
 namespace scenes {
@@ -18,6 +18,17 @@ constexpr int kAdCanvasOrder = 32000;
 GameObject* BuildAdOverlay() {
   GameObject* canvas = MakeCanvas("AdScreen", kAdCanvasOrder);
   auto* overlay = canvas->AddComponent<services::ads::AdOverlay>();
+
+  // The banner strip first: a full-screen ad covers it, as on a phone (the game behind an ad
+  // may ask for its banner, e.g. a level opened by a rewarded ad's reward).
+  RectTransform* strip = MakeStretched("Banner", &canvas->transform());
+  auto* stripBack = strip->gameObject().AddComponent<Image>();
+  stripBack->color = Color::FromBytes(255, 250, 235);
+  Button* banner = MakeButton("BannerCreative", strip, "", kCenter, {0, 0}, {0, 0});
+  banner->transform().asRectTransform()->Stretch();
+  Image* bannerImage = banner->gameObject().GetComponent<Image>();
+  bannerImage->preserveAspect = true;
+  strip->gameObject().SetActive(false);
 
   // The full-screen ad: a dark backdrop that takes every tap, the picture (a tap is a click
   // and opens nothing), a "Test ad" mark, the countdown and the close button.
@@ -36,15 +47,6 @@ GameObject* BuildAdOverlay() {
   Button* close = MakeButton("Close", panel, UiSprite("close"), kTopRight, {-30, -20}, {110, 110});
   panel->gameObject().SetActive(false);
 
-  RectTransform* strip = MakeStretched("Banner", &canvas->transform());
-  auto* stripBack = strip->gameObject().AddComponent<Image>();
-  stripBack->color = Color::FromBytes(255, 250, 235);
-  Button* banner = MakeButton("BannerCreative", strip, "", kCenter, {0, 0}, {0, 0});
-  banner->transform().asRectTransform()->Stretch();
-  Image* bannerImage = banner->gameObject().GetComponent<Image>();
-  bannerImage->preserveAspect = true;
-  strip->gameObject().SetActive(false);
-
   overlay->fullScreen = &panel->gameObject();
   overlay->creative = pictureImage;
   overlay->countdown = timer;
@@ -60,19 +62,19 @@ void RegisterAdTemplates(World& world) {
     // A canvas must be a scene root: the panel is one of its own, kept across scene loads by
     // the debugger itself.
     GameObject* canvas = MakeCanvas("AdsManagerDebugger Panel", kAdCanvasOrder + 1);
-    RectTransform* panel = MakeElement("Log", &canvas->transform(), kTopLeft, {10, -10},
-                                       {760, 620});
+    RectTransform* panel =
+        MakeElement("Log", &canvas->transform(), kTopLeft, {10, -10}, {760, 620});
     Image* back = panel->gameObject().AddComponent<Image>();
     back->color = Color{0, 0, 0, 0.55f};
     back->raycastTarget = false;
     Text* log = MakeLabel("Lines", panel, "", 20, kTopLeft, {12, -8}, {736, 540},
                           TextAnchor::UpperLeft, Color::white(), false);
     log->resizeTextForBestFit = false;
-    Button* lowMemory = MakeButton("Low Memory", panel, UiSprite("button_wide"), kBottomLeft,
-                                   {12, 10}, {240, 56});
+    Button* lowMemory =
+        MakeButton("Low Memory", panel, UiSprite("button_wide"), kBottomLeft, {12, 10}, {240, 56});
     MakeLabel("Text", &lowMemory->transform(), "Low memory", 24, kCenter, {}, {220, 50});
-    Button* stall = MakeButton("ANR", panel, UiSprite("button_wide"), kBottomLeft, {268, 10},
-                               {240, 56});
+    Button* stall =
+        MakeButton("ANR", panel, UiSprite("button_wide"), kBottomLeft, {268, 10}, {240, 56});
     MakeLabel("Text", &stall->transform(), "Stall (ANR)", 24, kCenter, {}, {220, 50});
     auto* debugger = canvas->AddComponent<Vantora::AdsDebugger>();
     debugger->m_debugTexts = log;

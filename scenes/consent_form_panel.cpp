@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "engine/core/world.h"
+#include "game/core/texts/text_keys.h"
 #include "scenes/ui_kit.h"
 
 namespace scenes {
@@ -28,11 +29,9 @@ void ShowConsentFormPanel(std::function<void(services::ConsentChoice)> answer) {
       MakeImage("Panel", root, UiSprite("popup_panel"), kCenter, {}, {1200, 640});
   panel->preserveAspect = false;
   engine::Transform* p = &panel->transform();
-  MakeLabel("Title", p, "For grown-ups: privacy choices", 54, kCenter, {0, 220}, {1080, 80});
-  MakeLabel("Text", p,
-            "Pasito shows a few ads made for children, never personalised. May our ad partners "
-            "use this device's data to count and measure those ads?",
-            38, kCenter, {0, 70}, {1040, 190}, engine::TextAnchor::MiddleCenter, kInk, false);
+  MakeLabel("Title", p, UiText(TextKeys::CONSENT_TITLE), 54, kCenter, {0, 220}, {1080, 80});
+  MakeLabel("Text", p, UiText(TextKeys::CONSENT_TEXT), 38, kCenter, {0, 70}, {1040, 190},
+            engine::TextAnchor::MiddleCenter, kInk, false);
   // One answer only: the first press closes the panel.
   auto pending = std::make_shared<std::function<void(services::ConsentChoice)>>(std::move(answer));
   const engine::Handle<GameObject> handle(canvas);
@@ -45,15 +44,18 @@ void ShowConsentFormPanel(std::function<void(services::ConsentChoice)> answer) {
   };
   struct Choice {
     const char* name;
+    std::string_view label;
     Color tint;
     float x;
     services::ConsentChoice value;
   };
-  for (const Choice& c : {Choice{"Accept", kAccept, 260, services::ConsentChoice::Accepted},
-                          Choice{"Reject", kReject, -260, services::ConsentChoice::Rejected}}) {
+  for (const Choice& c :
+       {Choice{"Accept", TextKeys::CONSENT_ACCEPT, kAccept, 260, services::ConsentChoice::Accepted},
+        Choice{"Reject", TextKeys::CONSENT_REJECT, kReject, -260,
+               services::ConsentChoice::Rejected}}) {
     engine::Button* button =
         MakeButton(c.name, p, UiSprite("button_wide"), kCenter, {c.x, -165}, {440, 130}, c.tint);
-    MakeLabel("Label", &button->transform(), c.name, 48, kCenter, {0, 4}, {400, 110});
+    MakeLabel("Label", &button->transform(), UiText(c.label), 48, kCenter, {0, 4}, {400, 110});
     button->onClick.Subscribe([choose, value = c.value] { choose(value); });
   }
 }

@@ -4,6 +4,7 @@
 #include "engine/render/ui/canvas.h"
 #include "engine/render/ui/canvas_scaler.h"
 #include "engine/render/ui/graphic_raycaster.h"
+#include "game/core/data_manager.h"
 #include "game/core/flow/home_button.h"
 #include "game/core/ui/match_width.h"
 
@@ -99,6 +100,11 @@ Button* MakeHomeButton(Transform* canvas, GlobalConstant::Scenes scene, const st
 
 std::string UiSprite(const std::string& name) {
   return "sprites/ui/" + name + ".svg";
+}
+
+std::string UiText(std::string_view key) {
+  if (auto* data = DataManager::current()) return data->Text(key);
+  return std::string(key);
 }
 
 }  // namespace scenes

@@ -3,6 +3,7 @@
 // interface units of a 1920x1080 reference canvas.
 #include <functional>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "engine/core/game_object.h"
@@ -72,6 +73,8 @@ engine::Button* MakeHomeButton(engine::Transform* canvas, GlobalConstant::Scenes
 
 // Path of a sprite under content/sprites/ui/.
 std::string UiSprite(const std::string& name);
+// The text of `key` in the player's language (the key itself before the texts are loaded).
+std::string UiText(std::string_view key);
 
 // Calls `action(*target)` (a member function or a callable) when `button` is clicked. The
 // button holds only a handle to the target: a click after the target is gone does nothing,

@@ -9,6 +9,7 @@ struct AppOptions {
   std::string dataDir;       // --data-dir: where the preference store lives
   std::string language;      // --lang: overrides the system language name ("Spanish")
   std::string remoteConfig;  // --remote-config: file: path or http(s): URL
+  std::string collector;     // --collector: http(s) address the analytics upload goes to
   std::string adsSim;        // --ads-sim: what the simulated ad networks do
   std::string country;       // --country: the country code instead of the locale's
   std::string consent;       // --consent: the consent service's answers (JSON file)

@@ -21,6 +21,9 @@ int RunCommandLine(int argc, char** argv) {
   cli.add_option("--remote-config", options.remoteConfig,
                  "Remote configuration file: or http(s): URL")
       ->type_name("URL");
+  cli.add_option("--collector", options.collector,
+                 "Analytics collector address (http or https) instead of the content's")
+      ->type_name("URL");
   cli.add_option("--ads-sim", options.adsSim,
                  "What the simulated ad networks do: fill rates, latencies, errors, seed")
       ->type_name("FILE");

@@ -11,6 +11,7 @@ void ApplyOptions(const AppOptions& options, engine::DesktopDeviceInfo& device) 
   engine::PlayerPrefs::Open(options.dataDir);
   if (!options.commitLog.empty()) engine::PlayerPrefs::Store().SetCommitLog(options.commitLog);
   if (!options.remoteConfig.empty()) ServiceSettings::OverrideRemoteConfig(options.remoteConfig);
+  if (!options.collector.empty()) ServiceSettings::OverrideCollector(options.collector);
   auto& ads = Vantora::AdsLaunchOptions::Current();
   ads.debugPanel = options.adsDebug;
   ads.consentFile = options.consent;

@@ -10,6 +10,7 @@
 namespace {
 
 std::optional<std::string> remote_config_override;
+std::optional<std::string> collector_override;
 std::optional<std::filesystem::path> data_directory_override;
 
 void ReadString(const nlohmann::json& document, const char* field, std::string_view name,
@@ -50,6 +51,7 @@ ServiceSettings ServiceSettings::Current() {
     engine::log::Warningf("{}: not found in the content; services use their defaults", kFile);
   }
   if (remote_config_override) settings.remoteConfig = *remote_config_override;
+  if (collector_override) settings.collectorUrl = *collector_override;
   if (data_directory_override) {
     settings.dataDirectory = *data_directory_override;
   } else if (const auto& store = engine::PlayerPrefs::Store(); store.persistent()) {
@@ -60,6 +62,10 @@ ServiceSettings ServiceSettings::Current() {
 
 void ServiceSettings::OverrideRemoteConfig(std::optional<std::string> source) {
   remote_config_override = std::move(source);
+}
+
+void ServiceSettings::OverrideCollector(std::optional<std::string> address) {
+  collector_override = std::move(address);
 }
 
 void ServiceSettings::OverrideDataDirectory(std::optional<std::filesystem::path> directory) {

@@ -2,7 +2,8 @@
 // Where the analytics and remote-configuration services send and fetch: the collector
 // address and the remote-configuration source, read from config/services.json in the
 // content, plus the data directory their local files live in. The app may override the
-// source (--remote-config) and the data directory (--data-dir) before the first scene starts.
+// source (--remote-config), the collector (--collector) and the data directory (--data-dir)
+// before the first scene starts.
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -25,5 +26,6 @@ struct ServiceSettings {
 
   // Called by the app before the first scene starts; nullopt removes the override.
   static void OverrideRemoteConfig(std::optional<std::string> source);
+  static void OverrideCollector(std::optional<std::string> address);
   static void OverrideDataDirectory(std::optional<std::filesystem::path> directory);
 };

@@ -1,8 +1,25 @@
 #include "services/ads/level_play_sim.h"
 
+#include <cmath>
 #include <utility>
 
 namespace services::ads::levelplay {
+
+int BannerPoints(BannerSize size, int screenHeightPx, float dpi) {
+  switch (size) {
+    case BannerSize::Banner:
+      return 50;
+    case BannerSize::Large:
+      return 90;
+    case BannerSize::MediumRectangle:
+      return 250;
+    case BannerSize::Smart:
+      break;
+  }
+  // Ties to the even integer: a density of 2.5 counts as 2.
+  const int steps = static_cast<int>(std::nearbyint(dpi / 160.f));
+  return screenHeightPx > 720 * steps ? 90 : 50;
+}
 
 namespace detail {
 std::mutex& CallbackMutex() {
@@ -68,20 +85,6 @@ void Later(double delay, std::function<void()> work) {
   AdDevice::Get().After(delay, [generation = S().generation, work = std::move(work)] {
     if (S().generation == generation) work();
   });
-}
-
-int BannerPoints(BannerSize size, int screenHeightPx, float dpi) {
-  switch (size) {
-    case BannerSize::Banner:
-      return 50;
-    case BannerSize::Large:
-      return 90;
-    case BannerSize::MediumRectangle:
-      return 250;
-    case BannerSize::Smart:
-      return screenHeightPx > 720 * (dpi / 160.f) ? 90 : 50;
-  }
-  return 50;
 }
 
 void UpdateSlot() {

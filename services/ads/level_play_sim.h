@@ -20,6 +20,11 @@ namespace services::ads::levelplay {
 enum class BannerSize { Banner, Large, MediumRectangle, Smart };
 enum class BannerPosition { Top, Bottom };
 
+// The height in points the network draws a banner size at on a screen (pixels high, dots per
+// inch): the fixed sizes, and the smart banner 90 on a screen taller than 720 pixels per whole
+// density step (dpi / 160), else 50.
+int BannerPoints(BannerSize size, int screenHeightPx, float dpi);
+
 struct Error {
   int code = 509;  // "no fill"
   std::string description;

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cstdio>
+#include <future>
 
 #include "app/src/script/script_session.h"
 #include "engine/core/game_object.h"
@@ -10,8 +12,11 @@
 #include "engine/render/ui/text.h"
 #include "game/AdsManager/ads_manager.h"
 #include "game/AdsManager/system_control_vnt.h"
+#include "game/analytics/firebase_manager.h"
 #include "game/sequences/program_placement.h"
 #include "services/ads/ad_device.h"
+#include "services/analytics/desktop_analytics.h"
+#include "services/attribution/attribution.h"
 
 namespace app {
 namespace {
@@ -215,6 +220,41 @@ std::string AssertAdsShown(ScriptSession&, const Args& a) {
   return std::to_string(shown) + " full-screen ads shown";
 }
 
+// ---- analytics
+
+// Sends everything pending to the collector and waits for the answer. The upload runs on the
+// analytics worker thread over loopback; the wait is bounded so a collector that never answers
+// fails the step instead of hanging the script.
+std::string FlushAnalytics(ScriptSession& s, const Args&) {
+  FirebaseManager* firebase = FirebaseManager::Instance();
+  auto* analytics =
+      firebase ? dynamic_cast<services::DesktopAnalytics*>(firebase->analytics.get()) : nullptr;
+  if (!analytics) throw StepError{"analytics is switched off in this run (no data directory?)"};
+  auto future = analytics->Flush();
+  if (future.wait_for(std::chrono::seconds(30)) != std::future_status::ready)
+    throw StepError{"the collector did not take the upload within 30 s"};
+  const services::UploadResult result = future.get();
+  if (!result.ok) throw StepError{"the upload stopped: " + result.error};
+  s.stepFields["events"] = result.delivered;
+  s.stepFields["ad_revenue_records"] = result.deliveredAdRevenue;
+  return "uploaded " + std::to_string(result.delivered) + " events and " +
+         std::to_string(result.deliveredAdRevenue) + " ad revenue records";
+}
+
+// The ad revenue records this run reported to the attribution service, in order (their
+// amounts and ad types: the ids are given by the analytics log when it stores them).
+std::string DumpAdRevenue(ScriptSession& s, const Args&) {
+  nlohmann::ordered_json list = nlohmann::ordered_json::array();
+  for (const auto& r : services::attribution::Attribution::Reported())
+    list.push_back({{"platform", r.platform},
+                    {"currency", r.currency},
+                    {"revenue", r.revenue},
+                    {"ad_type", r.adType.value_or("")}});
+  const std::size_t count = list.size();
+  s.stepFields["ad_revenue"] = std::move(list);
+  return std::to_string(count) + " ad revenue records reported in this run";
+}
+
 // ---- sequences
 
 std::string PlaceProgram(ScriptSession&, const Args& a) {
@@ -251,6 +291,8 @@ constexpr std::array kVerbs{
     ScriptVerb{"ad-back", 0, 0, "", AdBack},
     ScriptVerb{"assert-ad", 1, 1, "FORMAT|none", AssertAd},
     ScriptVerb{"assert-ads-shown", 1, 1, "COUNT", AssertAdsShown},
+    ScriptVerb{"flush-analytics", 0, 0, "", FlushAnalytics},
+    ScriptVerb{"dump-ad-revenue", 0, 0, "", DumpAdRevenue},
     ScriptVerb{"assert-opened", 1, 1, "ADDRESS", AssertOpened},
     ScriptVerb{"place-program", 1, 2, "MAIN [FUNCTION]", PlaceProgram},
     ScriptVerb{"log", 1, 1, "TEXT", Log},

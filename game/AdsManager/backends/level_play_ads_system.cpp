@@ -1,7 +1,5 @@
 #include "game/AdsManager/backends/level_play_ads_system.h"
 
-#include <cmath>
-
 #include "engine/core/handle.h"
 #include "engine/core/world.h"
 #include "engine/device/device.h"
@@ -272,24 +270,13 @@ void LevelPlayAdsSystem::ShowRewarded() {
 
 // ---------------------------------------------------------------- banners
 
+// The network's own table, so the strip it draws is as high as the height computed here.
 int LevelPlayAdsSystem::CalculateSmartBannerHeightDP(int screenHeightPx, float dpi) {
-  // Ties to the even integer: 2.5 gives 2.
-  const int r = static_cast<int>(std::nearbyint(dpi / 160.f));
-  return screenHeightPx > 720 * r ? 90 : 50;
+  return lp::BannerPoints(BannerSize::Smart, screenHeightPx, dpi);
 }
 
 int LevelPlayAdsSystem::GetDP(BannerSize size, int screenHeightPx, float dpi) {
-  switch (size) {
-    case BannerSize::Banner:
-      return 50;
-    case BannerSize::Large:
-      return 90;
-    case BannerSize::MediumRectangle:
-      return 250;
-    case BannerSize::Smart:
-      break;
-  }
-  return CalculateSmartBannerHeightDP(screenHeightPx, dpi);
+  return lp::BannerPoints(size, screenHeightPx, dpi);
 }
 
 float LevelPlayAdsSystem::GetBannerHeight() const {

@@ -46,6 +46,10 @@ struct TextKeys {
   static constexpr std::string_view RATE_NEVER = "rate_never";
   static constexpr std::string_view PROGRESS = "progress";
   static constexpr std::string_view PRIVACY_CHOICES = "privacy_choices";
+  static constexpr std::string_view CONSENT_TITLE = "consent_title";
+  static constexpr std::string_view CONSENT_TEXT = "consent_text";
+  static constexpr std::string_view CONSENT_ACCEPT = "consent_accept";
+  static constexpr std::string_view CONSENT_REJECT = "consent_reject";
   static constexpr std::string_view PROGRESS_TITLE = "progress_title";
   static constexpr std::string_view RESET_CONFIRM = "reset_confirm";
   static constexpr std::string_view RESET_YES = "reset_yes";
@@ -59,7 +63,7 @@ struct TextKeys {
   static constexpr std::array<std::string_view, 5> LANGUAGE_NAMES = {
       "language_en", "language_es", "language_fr", "language_it", "language_pt"};
 
-  static constexpr std::array<std::string_view, 37> LABELS = {
+  static constexpr std::array<std::string_view, 41> LABELS = {
       APP_NAME,
       MENU_TITLE,
       LOADING,
@@ -90,6 +94,10 @@ struct TextKeys {
       RATE_NEVER,
       PROGRESS,
       PRIVACY_CHOICES,
+      CONSENT_TITLE,
+      CONSENT_TEXT,
+      CONSENT_ACCEPT,
+      CONSENT_REJECT,
       PROGRESS_TITLE,
       RESET_CONFIRM,
       RESET_YES,

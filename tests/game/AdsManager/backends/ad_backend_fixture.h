@@ -60,6 +60,14 @@ class AdBackendFixture : public ::testing::Test {
     ads->AttachBackend(backend);
     return backend;
   }
+  // Attaches the back-end and runs until its SDK has started.
+  template <typename Backend>
+  Backend* AttachStarted() {
+    auto* backend = Attach<Backend>();
+    Run(0.5);  // the SDK's start-up completes
+    EXPECT_TRUE(backend->IsSDKInitialized());
+    return backend;
+  }
   // Counts raises of an event from now on.
   template <typename... A>
   int& Count(engine::Event<A...>& event) {

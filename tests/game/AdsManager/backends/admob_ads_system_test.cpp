@@ -11,12 +11,7 @@ using services::ads::SimFormat;
 namespace {
 
 struct AdmobTest : ad_test::AdBackendFixture {
-  AdmobAdsSystem* Start() {
-    auto* admob = Attach<AdmobAdsSystem>();
-    Run(0.5);  // the SDK's start-up completes
-    EXPECT_TRUE(admob->IsSDKInitialized());
-    return admob;
-  }
+  AdmobAdsSystem* Start() { return AttachStarted<AdmobAdsSystem>(); }
   std::vector<mobile::RecordedRequest> Requests(SimFormat format) {
     std::vector<mobile::RecordedRequest> out;
     for (const auto& r : mobile::MobileAds::Requests())

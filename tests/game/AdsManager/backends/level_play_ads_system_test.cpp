@@ -9,12 +9,7 @@ using services::ads::SimFormat;
 namespace {
 
 struct LevelPlayTest : ad_test::AdBackendFixture {
-  LevelPlayAdsSystem* Start() {
-    auto* backend = Attach<LevelPlayAdsSystem>();
-    Run(0.5);
-    EXPECT_TRUE(backend->IsSDKInitialized());
-    return backend;
-  }
+  LevelPlayAdsSystem* Start() { return AttachStarted<LevelPlayAdsSystem>(); }
 };
 
 TEST_F(LevelPlayTest, StartsChildDirectedWithItsCallbacksInOrder) {
@@ -72,6 +67,13 @@ TEST_F(LevelPlayTest, SmartBannerHeightRoundsTheDensityToEven) {
   device->screen_height = 2340;
   device->dpi = 420;
   EXPECT_NEAR(backend->GetBannerHeight(), 0.10096f, 1e-5);
+  // The network draws its strip at the height computed here, 2.5 rounded to 2 on its side too.
+  device->screen_height = 1500;
+  device->dpi = 400;
+  backend->ShowBanner(false);
+  Run(1);
+  ASSERT_TRUE(adDevice().banner().visible);
+  EXPECT_NEAR(adDevice().banner().heightFraction, backend->GetBannerHeight(), 1e-6);
   ads->m_useBanner = false;
   EXPECT_EQ(backend->GetBannerHeight(), 0.f);
 }
