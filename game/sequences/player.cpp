@@ -242,7 +242,7 @@ bool Player::LandFromJump() {
     if (o.GetComponent<IEnemy>()) {
       engine::log::Info("Player lands on enemy: " + o.name());
       StopMotions();
-      if (auto* hub = EventManager::current()) hub->PlayerDeath.Raise();
+      if (auto* hub = EventManager::current()) hub->RaisePlayerDeath();
       return true;
     }
     if (o.GetComponent<IObstacle>()) blocked = true;
