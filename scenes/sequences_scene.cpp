@@ -3,8 +3,8 @@
 // level's actions below), home and the hint above it; the function body and the main program
 // run along the bottom, with GO and its arrow at the right end. Home, the hint, the palette,
 // GO and its arrow are kTargetSize (1.2 cm on a 6-inch phone of any shape); the program's
-// pieces are kPieceSize (their rows kTargetSize high) and shrink together when a program is
-// long.
+// pieces are kPieceSize (1.0 cm; their rows kTargetSize high) and shrink together when a
+// program is long.
 #include <string>
 
 #include "engine/core/game_object.h"

@@ -18,8 +18,10 @@ class Transform;
 
 namespace Sequences {
 
-// About 1.2 cm on a 6-inch phone in landscape, on the 1920x1080 reference canvas.
-inline constexpr float kPieceSize = 150;
+// At least 1.0 cm on a 6-inch phone of any shape from 4:3 to 21:9 (the 21:9 phone, 6 cm tall,
+// is the tightest: 180 units), on the 1920x1080 reference canvas; a long program shrinks
+// its row below it.
+inline constexpr float kPieceSize = 190;
 inline constexpr float kPieceSpacing = 8;
 
 enum class PieceKind { action, loop, function };

@@ -258,7 +258,7 @@ class EditorTest : public ::testing::Test {
     return b;
   }
   GameObject* Area(const std::string& name, engine::Transform* parent, Vector2 pos, bool main) {
-    auto* rt = At(name, parent, pos, {1500, 180});
+    auto* rt = At(name, parent, pos, {1610, Sequences::kPieceSize + 30});
     rt->gameObject().AddComponent<engine::Image>()->color = engine::Color::FromBytes(230, 240, 250);
     auto* row = rt->gameObject().AddComponent<engine::HorizontalLayoutGroup>();
     row->spacing = Sequences::kPieceSpacing;
@@ -280,16 +280,18 @@ class EditorTest : public ::testing::Test {
     GameObject* palette = &At("Palette", c, {0, 500}, {1920, 200})->gameObject();
     auto* actionArea = palette->AddComponent<ActionArea>();
     engine::Transform* p = &palette->transform();
-    left = PaletteButton(ButtonTemplateName(ActionType::goLeft), p, {20, 20});
-    right = PaletteButton(ButtonTemplateName(ActionType::goRight), p, {190, 20});
-    up = PaletteButton(ButtonTemplateName(ActionType::goUp), p, {360, 20});
-    down = PaletteButton(ButtonTemplateName(ActionType::goDown), p, {530, 20});
-    actions = &At("Actions", p, {700, 20}, {520, 160})->gameObject();
+    // Side by side, a piece and a gap apart.
+    constexpr float step = kPieceSize + 20;
+    left = PaletteButton(ButtonTemplateName(ActionType::goLeft), p, {20, 5});
+    right = PaletteButton(ButtonTemplateName(ActionType::goRight), p, {20 + step, 5});
+    up = PaletteButton(ButtonTemplateName(ActionType::goUp), p, {20 + 2 * step, 5});
+    down = PaletteButton(ButtonTemplateName(ActionType::goDown), p, {20 + 3 * step, 5});
+    actions = &At("Actions", p, {20 + 4 * step, 5}, {3 * step, kPieceSize})->gameObject();
     auto* actionRow = actions->AddComponent<engine::HorizontalLayoutGroup>();
     actionRow->spacing = 20;
     actionRow->childForceExpandWidth = actionRow->childForceExpandHeight = false;
-    loopButton = PaletteButton(ButtonTemplateName(PieceKind::loop), p, {1400, 20});
-    functionButton = PaletteButton(ButtonTemplateName(PieceKind::function), p, {1570, 20});
+    loopButton = PaletteButton(ButtonTemplateName(PieceKind::loop), p, {20 + 7 * step, 5});
+    functionButton = PaletteButton(ButtonTemplateName(PieceKind::function), p, {20 + 8 * step, 5});
     actionArea->LeftButton = left;
     actionArea->RightButton = right;
     actionArea->UpButton = up;
@@ -299,15 +301,15 @@ class EditorTest : public ::testing::Test {
     actionArea->FunctionButton = functionButton;
 
     mainArea = Area("MainArea", c, {20, 20}, true);
-    functionPanel = &At("FunctionPanel", c, {20, 250}, {1500, 180})->gameObject();
+    functionPanel = &At("FunctionPanel", c, {20, 250}, {1610, kPieceSize + 30})->gameObject();
     functionPanel->AddComponent<FunctionArea>();
     functionArea = Area("FunctionBody", &functionPanel->transform(), {0, 0}, false);
     actionArea->FunctionArea = functionPanel;
 
-    go = At("GO", c, {1600, 20}, {300, 180})->gameObject().AddComponent<engine::Button>();
+    go = At("GO", c, {1650, 20}, {250, 220})->gameObject().AddComponent<engine::Button>();
     go->gameObject().AddComponent<engine::Image>();
     goArrow =
-        At("GOArrow", c, {1600, 210}, {150, 150})->gameObject().AddComponent<engine::Button>();
+        At("GOArrow", c, {1650, 250}, {150, 150})->gameObject().AddComponent<engine::Button>();
     goArrow->gameObject().AddComponent<engine::Image>();
 
     GameObject* gm = GameObject::Create("GameManager");
