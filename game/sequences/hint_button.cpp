@@ -1,5 +1,6 @@
 #include "game/sequences/hint_button.h"
 
+#include <algorithm>
 #include <atomic>
 #include <mutex>
 #include <variant>
@@ -230,6 +231,14 @@ bool HintButton::GesturePoints(const Hint& hint, GameObject*& from, engine::Vect
   return false;
 }
 
+std::vector<engine::Vector3> HintButton::CarryPath(const GameObject& piece, engine::Vector3 to) {
+  const engine::Vector3 start = CentreOf(piece);
+  const engine::RectTransform* rt = piece.rectTransform();
+  const float lift = rt ? 1.5f * rt->WorldRect().height : 0;
+  const float above = std::max(start.y, to.y) + lift;
+  return {{start.x, above, to.z}, {to.x, above, to.z}, to};
+}
+
 void HintButton::Play(const Hint& hint) {
   Tutorial* hand = tutorial.get();
   GameObject* from = nullptr;
@@ -237,6 +246,8 @@ void HintButton::Play(const Hint& hint) {
   if (!hand || !GesturePoints(hint, from, to)) return;
   if (hint.kind == Hint::Kind::go || hint.kind == Hint::Kind::count)
     hand->ShowTap(from);
+  else if (hint.kind == Hint::Kind::add)
+    hand->ShowDrag(from, CarryPath(*from, to));
   else
     hand->ShowDrag(from, to);
 }

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/core/component.h"
 #include "engine/core/event.h"
@@ -42,6 +43,11 @@ class HintButton : public engine::Component {
   // Where the hand of `hint` starts and ends (world units); the same points a child's finger
   // would follow. False when the scene lacks an element the hint needs.
   bool GesturePoints(const Hint& hint, engine::GameObject*& from, engine::Vector3& to) const;
+  // The way the hand carries `piece` (a palette button) to its spot `to`: up, higher than the
+  // program row by a piece, across, and down onto the spot. A straight line would cross the
+  // pieces in between, and a slot opening there shifts the spot away from under the finger.
+  static std::vector<engine::Vector3> CarryPath(const engine::GameObject& piece,
+                                                engine::Vector3 to);
 
  protected:
   void OnEnable() override;

@@ -39,7 +39,15 @@ bool LoopArea::HasRoom() const {
 
 void LoopArea::SliceOverlapping(engine::GameObject* dragged, engine::GameObject* hovered) {
   if (!dragged || !hovered || hovered->parent() != &gameObject() || !HasRoom()) return;
-  ShowSlotAt(_empySlice.get(), hovered->transform().GetSiblingIndex());
+  Slice* piece = dragged->GetComponent<Slice>();
+  if (!piece) return;
+  ShowSlot(_empySlice.get(), true);
+  CarriedOver(*piece);
+}
+
+void LoopArea::CarriedOver(const Slice& piece) {
+  if (FollowCarriedPiece(transform(), _empySlice.get(), piece.transform().position().x, false))
+    RefreshLoopLayout();
 }
 
 void LoopArea::RemovingAction(engine::GameObject* area, int index) {
@@ -65,6 +73,7 @@ void LoopArea::DropPiece(Slice* piece) {
   const bool inFunctionBody = !area || !area->MainSequenceArea;
   if (dynamic_cast<SliceLoop*>(piece) || (dynamic_cast<SliceFunction*>(piece) && inFunctionBody)) {
     piece->Discard();  // no loop inside a loop, no call of the function from its own body
+    if (area) area->ForgetCarried();
     return;
   }
   engine::GameObject* slot = _empySlice.get();
@@ -75,6 +84,7 @@ void LoopArea::DropPiece(Slice* piece) {
   MoveSlotToEnd(slot);
   ShowSlot(slot, false);
   RefreshLoopLayout();
+  if (area) area->ForgetCarried();  // a slot it opened on the way is not where the piece went
   if (auto* audio = AudioManager::current.get()) audio->PlayDejarPieza();
 }
 

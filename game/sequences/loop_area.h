@@ -37,6 +37,8 @@ class LoopArea : public engine::Component,
   void OnPointerExit(engine::PointerEventData& e) override;
 
   void SliceOverlapping(engine::GameObject* dragged, engine::GameObject* hovered);
+  // A carried piece moved over the body (over its pieces or past them).
+  void CarriedOver(const Slice& piece);
   void RemovingAction(engine::GameObject* area, int index);
   void ActionClick(engine::GameObject* piece, engine::GameObject* area);
   // The drop of `piece` on this body.

@@ -76,7 +76,10 @@ void Player::Start() {
 
 void Player::BuildMotionSettings() {
   auto onPlay = [this] { Show(MovingPosition); };
-  auto onComplete = [this] { LandingCheck(); };
+  auto onComplete = [this] {
+    if (LandFromJump()) return;
+    LandingCheck();
+  };
   auto onRewind = [this] {
     GoIdle();
     RaiseNextAction();
@@ -114,6 +117,7 @@ void Player::GO() {
 
 void Player::GoIdle() {
   jumping = false;
+  jumpInFlight_ = false;
   Show(IdlePosition);
 }
 
@@ -145,6 +149,8 @@ void Player::Jump() {
   engine::log::Info(std::string("jumping: ") + (jumping ? "True" : "False"));
   engine::Transform& t = transform();
   const float dir = static_cast<float>(_direction);
+  jumpInFlight_ = true;
+  jumpStart_ = t.position();
   const engine::Vector3 end = t.position() + engine::Vector3{2 * dir, 0, 0};
   SequenceHandle hop = DOJump(t, end, kJumpPower, 1, kJumpSeconds);
   hop.Join(DOLocalRotate(t, t.localRotation() + dir * 360.f * static_cast<float>(rotationJump),
@@ -222,6 +228,37 @@ void Player::LandingCheck() {
     return;
   }
   RaiseNextAction();
+}
+
+bool Player::LandFromJump() {
+  if (!jumpInFlight_) return false;
+  jumpInFlight_ = false;
+  jumping = false;
+  const engine::Vector3 here = transform().position();
+  bool blocked = false;
+  for (engine::Collider2D* c : engine::Physics2D::OverlapCircleAll(here.xy(), kFallProbeRadius)) {
+    engine::GameObject& o = c->gameObject();
+    if (&o == &gameObject()) continue;
+    if (o.GetComponent<IEnemy>()) {
+      engine::log::Info("Player lands on enemy: " + o.name());
+      StopMotions();
+      if (auto* hub = EventManager::current()) hub->PlayerDeath.Raise();
+      return true;
+    }
+    if (o.GetComponent<IObstacle>()) blocked = true;
+  }
+  if (!blocked) return false;
+  // Sent back over what it jumped, protected as on the way out, to the cell it left.
+  engine::log::Info("Player lands on obstacle: back to the cell it left");
+  jumping = true;
+  engine::Transform& t = transform();
+  TweenParams back;
+  back.SetDelay(0).OnComplete([this] {
+    GoIdle();
+    RaiseNextAction();
+  });
+  motion_ = DOJump(t, jumpStart_, kJumpPower, 1, kJumpSeconds).SetAs(back);
+  return true;
 }
 
 bool Player::IsBehind(const engine::GameObject& other) const {

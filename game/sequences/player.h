@@ -82,6 +82,9 @@ class Player : public engine::Component {
   void BuildMotionSettings();
   void Show(const std::shared_ptr<engine::Sprite>& picture);
   void LandingCheck();
+  // The end of a jump: what stands on the landing cell acts as if walked onto. True when it
+  // ended the step (a death, or an obstacle sending the character back).
+  bool LandFromJump();
   bool IsBehind(const engine::GameObject& other) const;
   void StopMotions();
   void MoveLocal(engine::Vector3 delta);
@@ -93,7 +96,9 @@ class Player : public engine::Component {
   engine::Connections hub_;
   engine::tween::TweenHandle motion_;
   engine::tween::TweenHandle fade_;
-  bool recoiling_ = false;  // the shot's recoil punch is running
+  bool jumpInFlight_ = false;  // the running motion is a jump (protected or not)
+  engine::Vector3 jumpStart_;  // where it left, for an obstacle on the landing cell
+  bool recoiling_ = false;     // the shot's recoil punch is running
 };
 
 }  // namespace Sequences

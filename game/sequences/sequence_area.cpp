@@ -6,6 +6,7 @@
 #include "engine/render/ui/layout_rebuilder.h"
 #include "game/core/audio/audio_manager.h"
 #include "game/sequences/game_manager.h"
+#include "game/sequences/loop_header.h"
 #include "game/sequences/slice.h"
 #include "game/sequences/slice_function.h"
 #include "game/sequences/slice_loop.h"
@@ -24,6 +25,69 @@ void ShowSlotAt(engine::GameObject* slot, int index) {
   if (!slot) return;
   slot->transform().SetSiblingIndex(index);
   slot->SetActive(true);
+}
+
+namespace {
+bool IsPiece(const engine::GameObject& o) {
+  return o.activeSelf() && o.GetComponent<Slice>();
+}
+engine::Rect RectOf(engine::GameObject& o) {
+  if (const engine::RectTransform* rt = o.rectTransform()) return rt->WorldRect();
+  const engine::Vector3 p = o.transform().position();
+  return {p.x, p.y, 0, 0};
+}
+}  // namespace
+
+bool FollowCarriedPiece(engine::Transform& area, engine::GameObject* slot, float x, bool mayShow) {
+  if (!slot || slot->parent() != &area.gameObject()) return false;
+  // The pieces are compared where they stand without the slot: the ones laid out after a
+  // shown slot stand one slot further right, and reading them there would keep a slot that
+  // opened before a piece stuck there under a finger that has moved on to its right half.
+  const bool shown = slot->activeSelf();
+  const float slotLeft = RectOf(*slot).x;
+  bool afterSlot = false;
+  float shift = -1;
+  int target = 0;  // counted as if the slot were not there, which is what SetSiblingIndex expects
+  int position = 0;
+  bool intoLoop = false;
+  for (int i = 0; i < area.childCount(); ++i) {
+    engine::GameObject& child = area.GetChild(i)->gameObject();
+    if (&child == slot) {
+      afterSlot = shown;
+      continue;
+    }
+    ++position;
+    if (!IsPiece(child)) continue;
+    const engine::Rect r = RectOf(child);
+    if (afterSlot && shift < 0) shift = r.x > slotLeft ? r.x - slotLeft : 0;
+    const float back = afterSlot ? shift : 0;
+    // A loop is as wide as its body: only the left half of its header means "before it".
+    // Past that, over the loop, the finger is on its way into the body, and a slot opening
+    // in this area would move the body from under it.
+    LoopHeader* header =
+        child.GetComponent<SliceLoop>() ? child.GetComponentInChildren<LoopHeader>() : nullptr;
+    const engine::Rect part = header ? RectOf(header->gameObject()) : r;
+    const float middle = part.x + part.width / 2 - back;
+    if (middle >= x) break;  // a finger on the very middle still means "before"
+    if (header && x < r.x + r.width - back) intoLoop = true;
+    target = position;
+  }
+  if (intoLoop) {
+    if (!shown) return false;
+    slot->SetActive(false);
+    return true;
+  }
+  bool changed = false;
+  if (!shown) {
+    if (!mayShow) return false;
+    slot->SetActive(true);
+    changed = true;
+  }
+  if (slot->transform().GetSiblingIndex() != target) {
+    slot->transform().SetSiblingIndex(target);
+    changed = true;
+  }
+  return changed;
 }
 
 void LiftPieceOut(engine::Transform& area, int index, engine::GameObject* slot) {
@@ -105,10 +169,12 @@ void SequenceArea::DropPiece(Slice* piece) {
   // carried loop's body is hidden, hence the inactive pieces too).
   if (!MainSequenceArea && piece->gameObject().GetComponentInChildren<SliceFunction>(true)) {
     piece->Discard();
+    ForgetCarried();
     return;
   }
   if (!Fits(*piece)) {
     piece->Discard();
+    ForgetCarried();
     return;
   }
   engine::GameObject* slot = _empySlice.get();
@@ -135,6 +201,10 @@ void SequenceArea::OnPointerExit(engine::PointerEventData& e) {
   Slice* dragged = Slice::Dragged(e);
   if (!dragged) return;
   dragged->inSequenceArea = false;
+  ForgetCarried();
+}
+
+void SequenceArea::ForgetCarried() {
   MoveSlotToEnd(_empySlice.get());
   Init();
   RefreshLayout();
@@ -144,7 +214,14 @@ void SequenceArea::SliceOverlapping(engine::GameObject* dragged, engine::GameObj
   if (!dragged || !hovered || hovered->parent() != &gameObject()) return;
   Slice* piece = dragged->GetComponent<Slice>();
   if (!piece || !Fits(*piece)) return;
-  ShowSlotAt(_empySlice.get(), hovered->transform().GetSiblingIndex());
+  ShowSlot(_empySlice.get(), true);
+  CarriedOver(*piece);
+}
+
+void SequenceArea::CarriedOver(const Slice& piece) {
+  if (FollowCarriedPiece(transform(), _empySlice.get(), piece.transform().position().x,
+                         Fits(piece)))
+    RefreshLayout();
 }
 
 void SequenceArea::RemovingAction(engine::GameObject* area, int index) {

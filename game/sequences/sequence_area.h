@@ -46,6 +46,10 @@ class SequenceArea : public engine::Component,
   void OnPointerExit(engine::PointerEventData& e) override;
 
   void SliceOverlapping(engine::GameObject* dragged, engine::GameObject* hovered);
+  // A carried piece moved over the area (over its pieces or past them).
+  void CarriedOver(const Slice& piece);
+  // The carried piece went elsewhere or was refused: the slot back to its resting place.
+  void ForgetCarried();
   void RemovingAction(engine::GameObject* area, int index);
   void PointerEnterLoopArea(engine::GameObject* area);
   void PointerExitLoopArea(engine::GameObject* area);
@@ -68,6 +72,12 @@ class SequenceArea : public engine::Component,
 void ShowSlot(engine::GameObject* slot, bool shown);
 void MoveSlotToEnd(engine::GameObject* slot);
 void ShowSlotAt(engine::GameObject* slot, int index);
+// Keeps an area's slot where a piece carried at `x` (world) would go: before the first piece
+// whose middle is right of `x`, else after the last piece, so a finger over a piece's right
+// half, or past the last one, puts the new piece after it. Over a loop past its header's
+// middle the slot hides (the piece is going into the body); a hidden slot is shown again
+// only when `mayShow`. True when the slot changed.
+bool FollowCarriedPiece(engine::Transform& area, engine::GameObject* slot, float x, bool mayShow);
 // A piece being dragged out of an area or loop body: it moves onto the main canvas (so it
 // draws above every area) and the area's slot takes its place.
 void LiftPieceOut(engine::Transform& area, int index, engine::GameObject* slot);

@@ -98,6 +98,12 @@ void Slice::HearMissedLeaves(engine::PointerEventData& e, engine::GameObject* ar
 void Slice::OnDrag(engine::PointerEventData& e) {
   if (discarded_) return;
   transform().SetPosition({e.worldPosition.x, e.worldPosition.y, 0});
+  // The innermost area under the finger keeps its slot where the piece would go.
+  if (!inSequenceArea) return;
+  for (engine::GameObject* o = e.hovered.get(); o; o = o->parent()) {
+    if (auto* body = o->GetComponent<LoopArea>()) return body->CarriedOver(*this);
+    if (auto* sequence = o->GetComponent<SequenceArea>()) return sequence->CarriedOver(*this);
+  }
 }
 
 void Slice::OnEndDrag(engine::PointerEventData&) {

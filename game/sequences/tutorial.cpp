@@ -105,6 +105,10 @@ void Tutorial::LoopTutorial(GameObject* piece) {
 }
 
 void Tutorial::ShowDrag(GameObject* from, engine::Vector3 to) {
+  ShowDrag(from, std::vector<engine::Vector3>{to});
+}
+
+void Tutorial::ShowDrag(GameObject* from, const std::vector<engine::Vector3>& path) {
   GameObject* hand = _hand.get();
   if (!hand || !from) return;
   StopAnimation();
@@ -112,7 +116,7 @@ void Tutorial::ShowDrag(GameObject* from, engine::Vector3 to) {
   engine::Handle<Tutorial> self(this);
   engine::Handle<GameObject> start(from);
   animation_ = HandGestures::Drag(
-      hand->transform(), to,
+      hand->transform(), path,
       [self, start] {
         if (Tutorial* tutorial = self.get()) tutorial->ShowHandOn(start.get());
       },

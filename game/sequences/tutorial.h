@@ -8,6 +8,8 @@
 // The hand's pivot is its fingertip; positions are the centres of the reference elements,
 // read when they are needed. The hand must sit directly in an unscaled element of the canvas
 // so its local units are interface units (the tap punch is given in those).
+#include <vector>
+
 #include "engine/core/component.h"
 #include "engine/core/event.h"
 #include "engine/core/handle.h"
@@ -41,6 +43,8 @@ class Tutorial : public engine::Component {
   void LoopTutorial(engine::GameObject* piece);
   // A hint: the hand presses on `from`, carries it to `to` (world units) and lets go, twice.
   void ShowDrag(engine::GameObject* from, engine::Vector3 to);
+  // Carried along `path` (its last point is the drop).
+  void ShowDrag(engine::GameObject* from, const std::vector<engine::Vector3>& path);
   // A hint: the hand taps `target` twice.
   void ShowTap(engine::GameObject* target);
 

@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
@@ -87,16 +88,17 @@ TEST_F(HintOnTheScene, TwoFailedRunsBringTheBulbAndFollowingTheHandWinsTheLevel)
     engine::Vector3 to{};
     ASSERT_TRUE(hints().GesturePoints(hint, from, to));
     if (hint.kind == Sequences::Hint::Kind::add || hint.kind == Sequences::Hint::Kind::remove) {
-      // Over the top of the program areas, then down onto the spot, as a careful finger
-      // would: a straight line would brush the pieces on the way and open their slots.
+      // Along the hand's own way, a few finger moves per leg.
       const engine::Vector3 start = Sequences::CentreOf(*from);
-      const float above = std::max(start.y, to.y) + 2.5f;
+      std::vector<engine::Vector3> path{to};
+      if (hint.kind == Sequences::Hint::Kind::add)
+        path = Sequences::HintButton::CarryPath(*from, to);
       pointer->PressWorld(start);
-      for (int i = 1; i <= 4; ++i)
-        pointer->MoveWorld({start.x, start.y + (above - start.y) * i / 4, 0});
-      for (int i = 1; i <= 6; ++i)
-        pointer->MoveWorld({start.x + (to.x - start.x) * i / 6, above, 0});
-      for (int i = 1; i <= 4; ++i) pointer->MoveWorld({to.x, above + (to.y - above) * i / 4, 0});
+      engine::Vector3 at = start;
+      for (const engine::Vector3& point : path) {
+        for (int i = 1; i <= 5; ++i) pointer->MoveWorld(at + (point - at) * (i / 5.0f));
+        at = point;
+      }
       pointer->ReleaseWorld(to);
     } else {
       pointer->TapAt(*from);

@@ -1,5 +1,7 @@
 #include "game/core/ui/hand_gestures.h"
 
+#include <algorithm>
+
 #include "engine/tween/shortcuts.h"
 
 namespace HandGestures {
@@ -16,11 +18,17 @@ engine::Vector3 CentreOf(const engine::GameObject& element) {
 
 tw::SequenceHandle Drag(engine::Transform& hand, engine::Vector3 to, std::function<void()> show,
                         std::function<void()> done) {
+  return Drag(hand, std::vector<engine::Vector3>{to}, std::move(show), std::move(done));
+}
+
+tw::SequenceHandle Drag(engine::Transform& hand, const std::vector<engine::Vector3>& path,
+                        std::function<void()> show, std::function<void()> done) {
   auto seq = tw::NewSequence();
   seq.Pause();
   seq.OnPlay(std::move(show));
   seq.Append(tw::DOScale(hand, kPressedScale, kPressSeconds));
-  seq.Append(tw::DOMove(hand, to, kDragSeconds));
+  const float leg = kDragSeconds / static_cast<float>(std::max<std::size_t>(path.size(), 1));
+  for (const engine::Vector3& point : path) seq.Append(tw::DOMove(hand, point, leg));
   seq.Append(tw::DOScale(hand, 1, kPressSeconds));
   seq.SetLoops(kPasses).OnComplete(std::move(done));
   seq.Play();

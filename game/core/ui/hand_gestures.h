@@ -5,6 +5,7 @@
 // begins; `done` runs after the last pass (hide the hand there). The hand's pivot is its
 // fingertip and its local units are interface units (the tap's punch is given in those).
 #include <functional>
+#include <vector>
 
 #include "engine/core/game_object.h"
 #include "engine/core/math.h"
@@ -24,6 +25,11 @@ inline constexpr int kPasses = 2;
 engine::Vector3 CentreOf(const engine::GameObject& element);
 
 engine::tween::SequenceHandle Drag(engine::Transform& hand, engine::Vector3 to,
+                                   std::function<void()> show, std::function<void()> done);
+// The same carried along `path` (its last point is where the thing is let go), leg by leg in
+// the time of one drag.
+engine::tween::SequenceHandle Drag(engine::Transform& hand,
+                                   const std::vector<engine::Vector3>& path,
                                    std::function<void()> show, std::function<void()> done);
 engine::tween::SequenceHandle Tap(engine::Transform& hand, std::function<void()> show,
                                   std::function<void()> done);

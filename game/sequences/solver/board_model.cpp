@@ -27,6 +27,8 @@ constexpr double kGrabStep = Player::kDelay + Player::kGrabSeconds;
 constexpr double kFallCell = Player::kFallSeconds;
 constexpr double kBulletLeg = 1.0 / Sequences::Bullet::kSpeed;
 constexpr double kTongueLeg = Sequences::Tongue::kLegSeconds;
+constexpr double kJumpBack =
+    Player::kJumpSeconds;  // sent back from the landing cell: the hop again
 // A blocked move touches the obstacle about a quarter of the way and glides back.
 constexpr double kBlockedMove = kDelay + 2 * 0.1;
 
@@ -244,6 +246,14 @@ void BoardModel::Jump(ModelState& state) const {
   if (contact == Contact::death || contact == Contact::goal) return;
   if (contact == Contact::blocked) {
     state.seconds += kDelay + 2 * 0.45;
+    return;
+  }
+  // The jump ends unprotected on the landing cell: what stands there acts as if walked onto
+  // (an enemy or water kills, an obstacle sends the character back over the jumped cell).
+  contact = TouchCell(state, landing, false);
+  if (contact == Contact::death || contact == Contact::goal) return;
+  if (contact == Contact::blocked) {
+    state.seconds += kJumpStep + kJumpBack;
     return;
   }
   state.seconds += kJumpStep;

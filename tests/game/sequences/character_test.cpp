@@ -68,9 +68,48 @@ TEST_P(JumpOverEnemyTest, TheJumpProtectsUntilPointSixSecondsIntoTheHop) {
 INSTANTIATE_TEST_SUITE_P(
     Contacts, JumpOverEnemyTest,
     ::testing::Values(JumpCase{"OverTheNextCell", 1, true, "JU.", 2},
-                      JumpCase{"ContactBeginsAtPointFiveSix", 2.4f, true, "JU.", 2},
+                      JumpCase{"AnEnemyReachingIntoTheLandingCellActsAtTheLanding", 2.4f, true,
+                               "Jx", -1},
                       JumpCase{"ContactBeginsInTheLastTenthKills", 2.6f, true, "Jx", -1},
                       JumpCase{"AnEnemyIsAlsoAnObstacleTheJumpIsUndone", 1, false, "JU.", 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// The jump ends on its landing cell as a walk onto it would: what stands there acts once the
+// protection is over; what the jump passed over still cannot hurt.
+struct LandingCase {
+  const char* name;
+  const char* player;
+  const char* landing;  // the element on the landing cell (2, 0)
+  const char* trace;
+  float endsAtX;
+};
+
+class JumpLandingTest : public BoardTest, public ::testing::WithParamInterface<LandingCase> {};
+
+TEST_P(JumpLandingTest, WhatStandsWhereTheJumpLandsActsWhenItEnds) {
+  const LandingCase& c = GetParam();
+  Start(std::string(R"({"palette": {"actions": ["jump"]}, "player": )") + c.player +
+            R"(, "elements": [{"type": "water", "cell": [1, 0]}, {"type": ")" + c.landing +
+            R"(", "cell": [2, 0]}, {"type": "obstacle", "cell": [0, 1]}]})",
+        "J U");
+  RunToTheEnd();
+  EXPECT_EQ(trace, c.trace);
+  if (c.endsAtX >= 0) {
+    EXPECT_NEAR(At().x, c.endsAtX, 0.01);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Landings, JumpLandingTest,
+    ::testing::Values(LandingCase{"Water", R"({"canJumpEnemies": true})", "water", "Jx", -1},
+                      LandingCase{"Enemy", R"({"canJumpEnemies": true, "canJumpObstacles": true})",
+                                  "enemy", "Jx", -1},
+                      // Sent back over the water it jumped, to the cell it left; the next step runs
+                      // there (and meets the obstacle above).
+                      LandingCase{"Obstacle",
+                                  R"({"canJumpEnemies": true, "canJumpObstacles": true})",
+                                  "obstacle", "JU.", 0},
+                      LandingCase{"Nothing", R"({"canJumpEnemies": true})", "maskHole", "JU.", 2}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BoardTest, ARecoilNeverTouchesTheCellBehind) {

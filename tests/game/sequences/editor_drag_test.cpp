@@ -26,6 +26,31 @@ TEST_F(EditorTest, DraggingFromThePaletteHandsTheDragToANewPieceThatLandsWhereRe
   EXPECT_TRUE(right->GetComponent<Sequences::ButtonAction>()->takesPointerHits());
 }
 
+// The slot follows the finger: over a piece's left half the new piece goes before it, over
+// its right half after it, in the main area and in a loop body alike, however the finger
+// came there (a straight drag from the palette brushes the left halves on its way).
+TEST_F(EditorTest, APieceGoesBeforeOrAfterThePieceUnderTheFingerByTheHalfItIsOn) {
+  Build();
+  Place("1{R U} D");
+  auto at = [this](GameObject* piece, float fraction) {
+    const engine::Rect r = piece->rectTransform()->WorldRect();
+    return driver.ToScreen({r.x + r.width * fraction, r.y + r.height / 2, 0});
+  };
+  auto bodyPiece = [this](int index) {
+    return &LastLoop(mainArea)->_loopArea->transform().GetChild(index)->gameObject();
+  };
+  GameObject* jump = Button("jump");
+  DragTo(jump, at(bodyPiece(1), 0.8f));
+  EXPECT_EQ(MainText(), "1{R U J} D");
+  DragTo(jump, at(bodyPiece(0), 0.2f));
+  EXPECT_EQ(MainText(), "1{J R U J} D");
+  DragTo(jump, at(bodyPiece(1), 0.6f));
+  EXPECT_EQ(MainText(), "1{J R J U J} D");
+  GameObject* last = &mainArea->transform().GetChild(1)->gameObject();
+  DragTo(left, at(last, 0.8f));
+  EXPECT_EQ(MainText(), "1{J R J U J} D L");
+}
+
 TEST_F(EditorTest, APieceReleasedOutsideEveryAreaIsDiscardedAndTheGapCloses) {
   Build();
   Tap(right);

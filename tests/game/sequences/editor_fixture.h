@@ -179,11 +179,11 @@ class EditorTest : public ::testing::Test {
       add(loopButton);
       SliceLoop* piece = LastLoop(area);
       ASSERT_NE(piece, nullptr);
-      for (auto it = loop->body.rbegin(); it != loop->body.rend(); ++it) {
-        GameObject* button = std::holds_alternative<FunctionCall>(*it)
+      for (const auto& inner : loop->body) {
+        GameObject* button = std::holds_alternative<FunctionCall>(inner)
                                  ? functionButton
-                                 : ButtonFor(ActionLetter(std::get<ActionType>(*it)));
-        DragOnto(button, BodyTarget(piece));
+                                 : ButtonFor(ActionLetter(std::get<ActionType>(inner)));
+        DragTo(button, EndOf(&piece->_loopArea->gameObject()));
       }
       for (int i = 1; i < loop->loops; ++i) Tap(CountButton(piece));
     }

@@ -121,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{"levels/1/0/03.json", "@2", "", Hint::Kind::add, 2},
                       Case{"levels/1/0/03.json", "L L L L L L L L", "", Hint::Kind::remove, 0},
                       Case{"levels/2/3/05.json", "", "", Hint::Kind::add, 0},
-                      Case{"levels/2/3/05.json", "U 2{J}", "", Hint::Kind::add, 2},
+                      Case{"levels/2/3/05.json", "2{U J}", "", Hint::Kind::add, 1},
                       Case{"levels/2/3/05.json", "5{L L} 5{L} L L L", "", Hint::Kind::remove, 0},
                       Case{"levels/3/1/02.json", "", "", Hint::Kind::add, 0},
                       Case{"levels/3/1/02.json", "F F F F", "L", Hint::Kind::remove, 0},

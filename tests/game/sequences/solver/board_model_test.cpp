@@ -65,6 +65,20 @@ const RuleCase kRules[] = {
     {"JumpOverEnemyWithBothFlags",
      R"({"player":{"canJumpEnemies":true,"canJumpObstacles":true},"elements":[{"type":"enemy","cell":[1,0]},{"type":"goal","cell":[3,0]}]})",
      "J R", RunResult::victory, 2},
+    // What stands on the landing cell acts when the jump ends, as if walked onto; what the
+    // jump passes over still cannot hurt.
+    {"JumpLandingInWaterKills",
+     R"({"player":{"canJumpEnemies":true},"elements":[{"type":"water","cell":[2,0]},{"type":"goal","cell":[3,0]}]})",
+     "J R", RunResult::defeat, 1},
+    {"JumpLandingOnAnEnemyKills",
+     R"({"player":{"canJumpEnemies":true,"canJumpObstacles":true},"elements":[{"type":"enemy","cell":[2,0]},{"type":"goal","cell":[3,0]}]})",
+     "J R", RunResult::defeat, 1},
+    {"JumpLandingOnAnObstacleSendsBack",
+     R"({"player":{"canJumpObstacles":true},"elements":[{"type":"obstacle","cell":[2,0]},{"type":"goal","cell":[0,1]}]})",
+     "J U", RunResult::victory, 2},
+    {"JumpLandingOnAHoleDropsIntoWhatIsBelow",
+     R"({"player":{"canJumpEnemies":true},"elements":[{"type":"fall","cell":[2,0]},{"type":"water","cell":[2,-1]},{"type":"goal","cell":[3,0]}]})",
+     "J R", RunResult::defeat, 1},
     // A recoil is only a look: the cell behind is never touched.
     {"RecoilNeverTouchesWaterBehind",
      R"({"player":{"projectile":"bullet","shootReprise":true},"elements":[{"type":"water","cell":[-1,0]},{"type":"obstacle","cell":[2,0]},{"type":"goal","cell":[0,1]}]})",
