@@ -19,6 +19,7 @@
 #include "app/src/game_host.h"
 #include "engine/core/log.h"
 #include "engine/prefs/player_prefs.h"
+#include "engine/render/render_system.h"
 #include "engine/resources/resources.h"
 #include "game/sequences/event_manager.h"
 #include "game/sequences/game_manager.h"
@@ -45,6 +46,8 @@ std::unique_ptr<app::GameHost> Host(int arg) {
 }
 
 void TimeFrames(benchmark::State& state, app::GameHost& game) {
+  // Every frame drawn: the figure is what drawing a frame costs, not whether it can be skipped.
+  game.world().System<engine::RenderSystem>().skipUnchangedFrames = false;
   for (auto _ : state) {
     const auto start = std::chrono::steady_clock::now();
     game.world().Step();

@@ -3,6 +3,7 @@
 #include <SDL2/SDL_image.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string_view>
 
 #include "engine/core/log.h"
@@ -30,6 +31,20 @@ std::string NoDisplayMessage() {
          "). Start the game from a desktop session, or set DISPLAY (X11) or WAYLAND_DISPLAY "
          "to a running display server, e.g. `Xvfb :1 & DISPLAY=:1 pasito`.";
 }
+// Without a GPU device, OpenGL is a CPU rasteriser (Mesa's llvmpipe) that draws what SDL's
+// software renderer draws, with about 100 MB more memory (the library, its threads and their
+// buffers). A renderer asked for by name (SDL_RENDER_DRIVER) is the user's choice.
+bool UseSoftwareRenderer() {
+#if defined(__linux__) && !defined(__EMSCRIPTEN__)
+  if (const char* chosen = std::getenv("SDL_RENDER_DRIVER"); chosen && *chosen) return false;
+  std::error_code ignored;
+  for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ignored))
+    if (entry.path().filename().string().rfind("renderD", 0) == 0) return false;
+  return true;
+#else
+  return false;
+#endif
+}
 }  // namespace
 
 Display::Display(DisplayOptions options) : options_(std::move(options)) {
@@ -56,6 +71,10 @@ Display::Display(DisplayOptions options) : options_(std::move(options)) {
     // for its windows).
     if (!CreateHeadlessTarget(options_.width, options_.height)) return;
   } else {
+    const bool software = UseSoftwareRenderer();
+    // The window surface straight from the window system, not through an OpenGL texture (an
+    // environment variable of the same name still decides).
+    if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                          (options_.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
     window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED,
@@ -68,7 +87,7 @@ Display::Display(DisplayOptions options) : options_(std::move(options)) {
     fullscreen_ = options_.fullscreen;
     const Uint32 rflags =
         SDL_RENDERER_ACCELERATED | (options_.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
-    renderer_ = SDL_CreateRenderer(window_, -1, rflags);
+    renderer_ = software ? nullptr : SDL_CreateRenderer(window_, -1, rflags);
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     if (!renderer_) {
       error_ = std::string("Cannot create a renderer: ") + SDL_GetError();
@@ -93,6 +112,9 @@ bool Display::CreateHeadlessTarget(int width, int height) {
 }
 
 void Display::SetUpRenderer() {
+  SDL_RendererInfo info{};
+  software_ = SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+  if (!options_.headless) log::Infof("Renderer: {}", info.name ? info.name : "unknown");
   SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
   white_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC, 1, 1);
@@ -109,6 +131,7 @@ void Display::DestroyRenderer() {
   white_ = nullptr;
   if (renderer_) SDL_DestroyRenderer(renderer_);
   renderer_ = nullptr;
+  software_ = false;
   if (surface_) SDL_FreeSurface(surface_);
   surface_ = nullptr;
 }

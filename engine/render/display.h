@@ -62,6 +62,9 @@ class Display {
   Event<bool> onBackground;
 
   SDL_Renderer* renderer() const { return renderer_; }
+  bool softwareRenderer() const { return software_; }
+  // The surface a headless display draws into; null for a window.
+  SDL_Surface* targetSurface() const { return surface_; }
   SDL_Texture* whiteTexture() const { return white_; }
   TextureCache& textures() { return *textures_; }
 
@@ -79,6 +82,7 @@ class Display {
   SDL_Surface* surface_ = nullptr;  // headless target
   bool video_started_ = false;
   SDL_Renderer* renderer_ = nullptr;
+  bool software_ = false;
   SDL_Texture* white_ = nullptr;
   std::unique_ptr<TextureCache> textures_;
   bool fullscreen_ = false;

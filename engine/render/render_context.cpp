@@ -2,11 +2,49 @@
 
 #include <cmath>
 
+#include "engine/render/software_fill.h"
+
 namespace engine {
 
 Uint8 ToByte(float unit) {
   return static_cast<Uint8>(std::lround(mathf::Clamp01(unit) * 255.f));
 }
+
+namespace {
+// Nothing between the renderer and its own target: no render target, viewport offset or
+// clip, so a rectangle in renderer pixels is the same rectangle of the target.
+bool DrawsStraightToTarget(SDL_Renderer* renderer) {
+  if (SDL_GetRenderTarget(renderer) || SDL_RenderIsClipEnabled(renderer)) return false;
+  SDL_Rect viewport;
+  SDL_RenderGetViewport(renderer, &viewport);
+  return viewport.x == 0 && viewport.y == 0;
+}
+
+// A blended fill straight into the headless target (SDL's own fill is slow for its RGBA
+// format), after what is queued so far; the rectangle is the one SDL would fill.
+bool FillOwnSurface(RenderContext& ctx, const SDL_FRect& r, SDL_Color c) {
+  if (!DrawsStraightToTarget(ctx.renderer) || SDL_RenderFlush(ctx.renderer) != 0) return false;
+  const SDL_Rect pixels{static_cast<int>(r.x), static_cast<int>(r.y),
+                        std::max(static_cast<int>(r.w), 1), std::max(static_cast<int>(r.h), 1)};
+  return BlendFillSurface(*ctx.surface, pixels, c);
+}
+
+// The stretched copy for a scaled blit of `src` (null: all) of `texture` into `dst`; null when
+// the blit is not scaled or has no copy (yet).
+SDL_Texture* StretchedCopy(RenderContext& ctx, SDL_Texture* texture, const SDL_Rect* src,
+                           const SDL_FRect& dst) {
+  SDL_Rect from{0, 0, 0, 0};
+  if (SDL_QueryTexture(texture, nullptr, nullptr, &from.w, &from.h) != 0) return nullptr;
+  if (src) {
+    // SDL draws the part of the rectangle inside the texture.
+    const SDL_Rect whole = from;
+    if (!SDL_IntersectRect(src, &whole, &from)) return nullptr;
+  }
+  const int w = static_cast<int>(dst.w), h = static_cast<int>(dst.h);
+  if ((w == from.w && h == from.h) || !DrawsStraightToTarget(ctx.renderer)) return nullptr;
+  return ctx.textures->StretchedCopy(texture, from, w, h, ctx.frame);
+}
+}  // namespace
 
 float ScreenPixelsPerUnit(const RenderContext& ctx, const Affine2D& localToWorld) {
   const Affine2D m = ctx.view.WorldToScreenMatrix() * localToWorld;
@@ -60,12 +98,20 @@ void DrawQuad(RenderContext& ctx, SDL_Texture* texture, const SDL_FRect* src,
     if (!texture) {
       // A plain colour is a blended fill: the software renderer fills a rectangle many times
       // faster than it stretches a one-pixel texture over it.
+      const SDL_Color c{ToByte(tint.r), ToByte(tint.g), ToByte(tint.b), ToByte(tint.a)};
+      if (ctx.surface && FillOwnSurface(ctx, snapped, c)) return;
       SDL_SetRenderDrawBlendMode(ctx.renderer, SDL_BLENDMODE_BLEND);
-      SDL_SetRenderDrawColor(ctx.renderer, ToByte(tint.r), ToByte(tint.g), ToByte(tint.b),
-                             ToByte(tint.a));
+      SDL_SetRenderDrawColor(ctx.renderer, c.r, c.g, c.b, c.a);
       SDL_RenderFillRectF(ctx.renderer, &snapped);
       return;
     }
+    if (ctx.software)
+      if (SDL_Texture* copy = StretchedCopy(ctx, tex, srcArg, snapped)) {
+        tex = copy;
+        srcArg = nullptr;
+        SDL_SetTextureColorMod(tex, ToByte(tint.r), ToByte(tint.g), ToByte(tint.b));
+        SDL_SetTextureAlphaMod(tex, ToByte(tint.a));
+      }
     SDL_RenderCopyF(ctx.renderer, tex, srcArg, &snapped);
   } else {
     // Rotated or mirrored quads go through the geometry path: the software renderer draws the

@@ -17,6 +17,11 @@ struct RenderContext {
   TextureCache* textures = nullptr;
   SDL_Texture* white = nullptr;  // 1x1 white, for plain colour quads and lines
   std::int64_t frame = 0;
+  // Drawn by SDL's software renderer: scaled blits go through stretched copies.
+  bool software = false;
+  // The software renderer's own target surface (headless), where plain fills are blended
+  // directly; null for a window.
+  SDL_Surface* surface = nullptr;
   // When set, quads are only folded into this digest, not drawn (is the frame unchanged?).
   FrameDigest* digest = nullptr;
 };

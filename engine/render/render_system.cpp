@@ -129,6 +129,8 @@ void RenderSystem::DrawPrepared(FrameDigest* digest) {
   ctx.textures = &display_->textures();
   ctx.white = display_->whiteTexture();
   ctx.frame = frames_drawn_;
+  ctx.software = display_->softwareRenderer();
+  ctx.surface = display_->targetSurface();
   ctx.digest = digest;
   if (!digest) {
     const Camera* cam = mainCamera();

@@ -9,6 +9,7 @@ TextureCache::~TextureCache() {
 }
 
 void TextureCache::Clear() {
+  DropCopies(nullptr);
   for (auto& [key, slot] : map_)
     if (slot.entry.texture) SDL_DestroyTexture(slot.entry.texture);
   map_.clear();
@@ -54,10 +55,104 @@ void TextureCache::Evict() {
     lru_.pop_back();
     auto it = map_.find(victim);
     if (it == map_.end()) continue;
-    if (it->second.entry.texture) SDL_DestroyTexture(it->second.entry.texture);
+    if (it->second.entry.texture) {
+      DropCopies(it->second.entry.texture);
+      SDL_DestroyTexture(it->second.entry.texture);
+    }
     bytes_ -= it->second.bytes;
     map_.erase(it);
   }
+}
+
+namespace {
+// Copies unused for this many frames are dropped (a popup that closed, a scene left).
+constexpr std::int64_t kCopyLifetimeFrames = 120;
+std::size_t CopyBytes(int width, int height) {
+  return static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4;
+}
+}  // namespace
+
+std::size_t TextureCache::CopyKeyHash::operator()(const CopyKey& k) const {
+  std::size_t h = std::hash<const void*>{}(k.texture);
+  for (const int v : {k.x, k.y, k.w, k.h, k.width, k.height})
+    h = h * 1000003u ^ std::hash<int>{}(v);
+  return h;
+}
+
+SDL_Texture* TextureCache::StretchedCopy(SDL_Texture* texture, const SDL_Rect& src, int width,
+                                         int height, std::int64_t frame) {
+  if (!texture || width <= 0 || height <= 0) return nullptr;
+  if (frame - last_sweep_ >= kCopyLifetimeFrames) DropStaleCopies(frame);
+  const CopyKey key{texture, src.x, src.y, src.w, src.h, width, height};
+  Copy& copy = copies_.try_emplace(key, Copy{nullptr, frame, frame, false}).first->second;
+  copy.last = frame;
+  if (copy.texture || copy.failed || copy.first == frame) return copy.texture;
+  if (copy_bytes_ + CopyBytes(width, height) > copy_budget_) return nullptr;
+  copy.texture = MakeStretchedCopy(key);
+  if (copy.texture)
+    copy_bytes_ += CopyBytes(width, height);
+  else
+    copy.failed = true;  // not tried again while it is in use
+  return copy.texture;
+}
+
+SDL_Texture* TextureCache::MakeStretchedCopy(const CopyKey& key) {
+  Uint32 format = 0;
+  if (SDL_QueryTexture(key.texture, &format, nullptr, nullptr, nullptr) != 0) return nullptr;
+  SDL_Texture* out =
+      SDL_CreateTexture(renderer_, format, SDL_TEXTUREACCESS_TARGET, key.width, key.height);
+  if (!out) return nullptr;
+  SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+  SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+  Uint8 r = 255, g = 255, b = 255, a = 255;
+  SDL_GetTextureBlendMode(key.texture, &blend);
+  SDL_GetTextureColorMod(key.texture, &r, &g, &b);
+  SDL_GetTextureAlphaMod(key.texture, &a);
+  // Unblended and unmodulated, the software renderer stretches straight into the copy: the
+  // same filter it runs into its intermediate surface for a blended scaled blit.
+  SDL_SetTextureBlendMode(key.texture, SDL_BLENDMODE_NONE);
+  SDL_SetTextureColorMod(key.texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(key.texture, 255);
+  const SDL_Rect src{key.x, key.y, key.w, key.h};
+  const bool ok = SDL_SetRenderTarget(renderer_, out) == 0 &&
+                  SDL_RenderCopy(renderer_, key.texture, &src, nullptr) == 0 &&
+                  SDL_RenderFlush(renderer_) == 0;
+  SDL_SetRenderTarget(renderer_, target);
+  SDL_SetTextureBlendMode(key.texture, blend);
+  SDL_SetTextureColorMod(key.texture, r, g, b);
+  SDL_SetTextureAlphaMod(key.texture, a);
+  if (!ok) {
+    log::Errorf("Cannot stretch a texture copy: {}", SDL_GetError());
+    SDL_DestroyTexture(out);
+    return nullptr;
+  }
+  SDL_SetTextureBlendMode(out, blend);
+  return out;
+}
+
+template <typename Pred>
+void TextureCache::DropCopiesIf(Pred drop) {
+  for (auto it = copies_.begin(); it != copies_.end();) {
+    if (!drop(it->first, it->second)) {
+      ++it;
+      continue;
+    }
+    if (it->second.texture) {
+      SDL_DestroyTexture(it->second.texture);
+      copy_bytes_ -= CopyBytes(it->first.width, it->first.height);
+    }
+    it = copies_.erase(it);
+  }
+}
+
+void TextureCache::DropCopies(SDL_Texture* source) {
+  DropCopiesIf([source](const CopyKey& k, const Copy&) { return !source || k.texture == source; });
+}
+
+void TextureCache::DropStaleCopies(std::int64_t frame) {
+  last_sweep_ = frame;
+  DropCopiesIf(
+      [frame](const CopyKey&, const Copy& c) { return frame - c.last >= kCopyLifetimeFrames; });
 }
 
 }  // namespace engine

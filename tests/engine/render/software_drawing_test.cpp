@@ -1,0 +1,120 @@
+// The software path's own drawing (blended fills into the target, stretched copies for scaled
+// blits) must put exactly the pixels on screen that SDL's software renderer puts there.
+#include <SDL2/SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <random>
+#include <vector>
+
+#include "engine/render/software_fill.h"
+#include "engine/render/texture_cache.h"
+
+using namespace engine;
+
+namespace {
+
+class SoftwareDrawing : public ::testing::Test {
+ protected:
+  void SetUp() override { ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0) << SDL_GetError(); }
+  void TearDown() override { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+
+  static SDL_Surface* Noise(int w, int h, Uint32 format, unsigned seed) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, format);
+    std::mt19937 random(seed);
+    for (int y = 0; y < h; ++y)
+      for (int x = 0; x < w * 4; ++x)
+        static_cast<std::uint8_t*>(s->pixels)[y * s->pitch + x] =
+            static_cast<std::uint8_t>(random());
+    return s;
+  }
+  static std::vector<std::uint8_t> Pixels(const SDL_Surface* s) {
+    std::vector<std::uint8_t> out;
+    for (int y = 0; y < s->h; ++y) {
+      const auto* row = static_cast<const std::uint8_t*>(s->pixels) + y * s->pitch;
+      out.insert(out.end(), row, row + s->w * 4);
+    }
+    return out;
+  }
+};
+
+TEST_F(SoftwareDrawing, BlendFillsMatchSdlsFillInEveryLayout) {
+  const Uint32 formats[] = {SDL_PIXELFORMAT_RGBA32, SDL_PIXELFORMAT_ARGB8888,
+                            SDL_PIXELFORMAT_BGRA8888, SDL_PIXELFORMAT_RGB888};
+  const SDL_Color colours[] = {
+      {250, 176, 25, 38}, {255, 247, 227, 242}, {10, 20, 30, 0}, {0, 255, 128, 255}, {9, 8, 7, 1}};
+  // Inside, over two edges, and wholly outside.
+  const SDL_Rect rects[] = {{3, 4, 20, 9}, {-5, 10, 50, 40}, {60, 60, 5, 5}};
+  for (const Uint32 format : formats)
+    for (const SDL_Color& c : colours)
+      for (const SDL_Rect& r : rects) {
+        SDL_Surface* sdl = Noise(37, 23, format, 7);
+        SDL_Surface* ours = Noise(37, 23, format, 7);
+        SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(sdl);
+        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
+        SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
+        SDL_RenderFillRect(renderer, &r);
+        SDL_RenderFlush(renderer);
+        ASSERT_TRUE(BlendFillSurface(*ours, r, c));
+        EXPECT_EQ(Pixels(sdl), Pixels(ours)) << SDL_GetPixelFormatName(format) << " alpha "
+                                             << int(c.a) << " at " << r.x << "," << r.y;
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(sdl);
+        SDL_FreeSurface(ours);
+      }
+}
+
+TEST_F(SoftwareDrawing, StretchedCopiesBlitWhatTheScaledBlitDraws) {
+  struct Case {
+    const char* name;
+    SDL_Rect src, dst;
+    Uint8 r, g, b, a;
+  };
+  const Case cases[] = {
+      {"enlarged inside the target", {0, 0, 40, 30}, {5, 6, 57, 41}, 255, 255, 255, 255},
+      {"shrunk, tinted and translucent", {0, 0, 40, 30}, {2, 3, 33, 19}, 160, 90, 230, 140},
+      {"over the target's edges", {0, 0, 40, 30}, {-7, 50, 61, 44}, 255, 255, 255, 200},
+      {"part of the texture", {8, 5, 20, 17}, {10, 10, 31, 29}, 255, 255, 255, 255},
+  };
+  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+  for (const Case& c : cases) {
+    SDL_Surface* scaled = Noise(80, 70, SDL_PIXELFORMAT_RGBA32, 3);
+    SDL_Surface* copied = Noise(80, 70, SDL_PIXELFORMAT_RGBA32, 3);
+    SDL_Renderer* sdl = SDL_CreateSoftwareRenderer(scaled);
+    SDL_Renderer* ours = SDL_CreateSoftwareRenderer(copied);
+    TextureCache sdlCache(sdl), ourCache(ours);
+    const auto picture = [] { return Noise(40, 30, SDL_PIXELFORMAT_RGBA32, 11); };
+    SDL_Texture* a = sdlCache.Get("noise", picture)->texture;
+    SDL_Texture* b = ourCache.Get("noise", picture)->texture;
+    EXPECT_EQ(ourCache.StretchedCopy(b, c.src, c.dst.w, c.dst.h, 0), nullptr)
+        << "a size asked for once (it may be a tween) gets no copy";
+    SDL_Texture* copy = ourCache.StretchedCopy(b, c.src, c.dst.w, c.dst.h, 1);
+    ASSERT_NE(copy, nullptr) << c.name;
+    EXPECT_EQ(ourCache.StretchedCopy(b, c.src, c.dst.w, c.dst.h, 2), copy);
+    for (SDL_Texture* t : {a, copy}) {
+      SDL_SetTextureColorMod(t, c.r, c.g, c.b);
+      SDL_SetTextureAlphaMod(t, c.a);
+    }
+    SDL_RenderCopy(sdl, a, &c.src, &c.dst);
+    SDL_RenderCopy(ours, copy, nullptr, &c.dst);
+    SDL_RenderFlush(sdl);
+    SDL_RenderFlush(ours);
+    EXPECT_EQ(Pixels(scaled), Pixels(copied)) << c.name;
+    // A copy not used for a while goes, and so do those of a texture that leaves the cache.
+    EXPECT_EQ(ourCache.stretchedCopies(), 1u);
+    ourCache.StretchedCopy(b, {0, 0, 40, 30}, 9, 9, 500);
+    EXPECT_EQ(ourCache.stretchedCopies(), 1u) << "only the new size is left";
+    ourCache.Clear();
+    EXPECT_EQ(ourCache.stretchedCopies(), 0u);
+    EXPECT_EQ(ourCache.stretchedBytes(), 0u);
+    sdlCache.Clear();
+    ourCache.Clear();
+    SDL_DestroyRenderer(sdl);
+    SDL_DestroyRenderer(ours);
+    SDL_FreeSurface(scaled);
+    SDL_FreeSurface(copied);
+  }
+}
+
+}  // namespace
