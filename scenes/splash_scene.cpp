@@ -32,8 +32,8 @@ void BuildSplashScene() {
 
   GameObject* splash = GameObject::Create("Splash");
   auto* source = splash->AddComponent<AudioSource>();
-  static const AudioClipPtr jingle = game_audio::CachedClip("splash", game_audio::MakeSplash);
-  source->clip = jingle;
+  // Made with the scene (from the disk cache after the first run), not kept for the process.
+  source->clip = game_audio::CachedClip("splash", game_audio::MakeSplash);
   source->playOnAwake = true;
   // The jingle keeps to the parents' sound setting like every other sound.
   source->mute = engine::PlayerPrefs::HasKey(AudioManager::SOUNDACTIVE) &&

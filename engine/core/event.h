@@ -13,14 +13,16 @@ namespace engine {
 
 using EventToken = std::uint64_t;
 
+// The subscribing side every event has: handlers are added and removed here. Raising is the
+// business of the two kinds of event built on it: Event (whoever holds it raises) and
+// OwnedEvent (only its owner raises).
 template <typename... Args>
-class Event {
+class Listenable {
  public:
   using Handler = std::function<void(Args...)>;
 
-  Event() : state_(std::make_shared<State>()) {}
-  Event(const Event&) = delete;
-  Event& operator=(const Event&) = delete;
+  Listenable(const Listenable&) = delete;
+  Listenable& operator=(const Listenable&) = delete;
 
   EventToken Subscribe(Handler handler) {
     const EventToken token = ++state_->next_token;
@@ -29,17 +31,8 @@ class Event {
   }
   // Returns true when the token named a live subscription.
   bool Unsubscribe(EventToken token) { return Remove(*state_, token); }
-  void Raise(Args... args) const {
-    if (state_->handlers.empty()) return;
-    std::vector<std::shared_ptr<Handler>> snapshot;
-    snapshot.reserve(state_->handlers.size());
-    for (const auto& entry : state_->handlers) snapshot.push_back(entry.fn);
-    for (const auto& fn : snapshot) (*fn)(args...);
-  }
-  void operator()(Args... args) const { Raise(args...); }
   bool empty() const { return state_->handlers.empty(); }
   std::size_t size() const { return state_->handlers.size(); }
-  void Clear() { state_->handlers.clear(); }
 
   // A remover that stays safe after the event itself is gone (its owner destroyed first).
   std::function<void()> Remover(EventToken token) {
@@ -47,6 +40,19 @@ class Event {
       if (auto state = weak.lock()) Remove(*state, token);
     };
   }
+
+ protected:
+  Listenable() : state_(std::make_shared<State>()) {}
+  ~Listenable() = default;
+
+  void Call(Args... args) const {
+    if (state_->handlers.empty()) return;
+    std::vector<std::shared_ptr<Handler>> snapshot;
+    snapshot.reserve(state_->handlers.size());
+    for (const auto& entry : state_->handlers) snapshot.push_back(entry.fn);
+    for (const auto& fn : snapshot) (*fn)(args...);
+  }
+  void RemoveAll() { state_->handlers.clear(); }
 
  private:
   struct Entry {
@@ -69,15 +75,37 @@ class Event {
   std::shared_ptr<State> state_;
 };
 
+template <typename... Args>
+class Event : public Listenable<Args...> {
+ public:
+  Event() = default;
+  void Raise(Args... args) const { this->Call(args...); }
+  void operator()(Args... args) const { Raise(args...); }
+  void Clear() { this->RemoveAll(); }
+};
+
+// An event only `Owner` raises. A hub declares its events this way: anyone may listen, and
+// raising goes through the operations the hub offers, which say who raises what.
+template <typename Owner, typename... Args>
+class OwnedEvent : public Listenable<Args...> {
+ public:
+  OwnedEvent() = default;
+
+ private:
+  friend Owner;
+  void Raise(Args... args) const { this->Call(args...); }
+};
+
 // Removes its subscription when destroyed (or on Disconnect); harmless when the event went
 // first. Movable, not copyable.
 class ScopedConnection {
  public:
   ScopedConnection() = default;
   template <typename... Args>
-  ScopedConnection(Event<Args...>& event, EventToken token) : disconnect_(event.Remover(token)) {}
+  ScopedConnection(Listenable<Args...>& event, EventToken token)
+      : disconnect_(event.Remover(token)) {}
   template <typename... Args, typename F>
-  static ScopedConnection Connect(Event<Args...>& event, F&& handler) {
+  static ScopedConnection Connect(Listenable<Args...>& event, F&& handler) {
     return ScopedConnection(event, event.Subscribe(std::forward<F>(handler)));
   }
   ScopedConnection(ScopedConnection&& o) noexcept : disconnect_(std::move(o.disconnect_)) {
@@ -113,7 +141,7 @@ template <typename... Args>
 class Sink {
  public:
   Sink() = default;
-  Sink(Event<Args...>& event) : event_(&event) {}  // NOLINT(google-explicit-constructor)
+  Sink(Listenable<Args...>& event) : event_(&event) {}  // NOLINT(google-explicit-constructor)
   explicit operator bool() const { return event_ != nullptr; }
 
   // Subscribes; the connection removes exactly this handler when it goes. An empty sink
@@ -125,7 +153,7 @@ class Sink {
   }
 
  private:
-  Event<Args...>* event_ = nullptr;
+  Listenable<Args...>* event_ = nullptr;
 };
 
 // A bag of scoped connections, for components that subscribe several handlers on enable
@@ -133,7 +161,7 @@ class Sink {
 class Connections {
  public:
   template <typename... Args, typename F>
-  void Add(Event<Args...>& event, F&& handler) {
+  void Add(Listenable<Args...>& event, F&& handler) {
     list_.push_back(ScopedConnection::Connect(event, std::forward<F>(handler)));
   }
   // Returns false, subscribing nothing, when the sink is empty.

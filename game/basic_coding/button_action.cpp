@@ -3,7 +3,6 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/ui/canvas_group.h"
 #include "game/basic_coding/event_manager.h"
-#include "game/basic_coding/event_raise.h"
 #include "game/basic_coding/track.h"
 
 namespace BasicCoding {
@@ -19,10 +18,9 @@ void ButtonAction::Init(Track* track) {
 }
 
 void ButtonAction::OnEnable() {
-  EventManager* hub = EventManager::current();
-  if (!hub) return;
-  connections_.Add(hub->RestartGame, [this] { Show(); });
-  connections_.Add(hub->trackDrop, [this](Track* t, Socket* s) { HandleDrop(t, s); });
+  connections_.Add(EventManager::Listen(&EventManager::RestartGame), [this] { Show(); });
+  connections_.Add(EventManager::Listen(&EventManager::trackDrop),
+                   [this](Track* t, Socket* s) { HandleDrop(t, s); });
 }
 
 void ButtonAction::OnDisable() {
@@ -53,8 +51,7 @@ void ButtonAction::OnPointerDown(engine::PointerEventData&) {
   if (!piece) return;
   Hide();
   piece->gameObject().SetActive(true);
-  if (EventManager* hub = EventManager::current())
-    RaiseGuarded(hub->trackPick, piece, static_cast<Socket*>(nullptr));
+  if (EventManager* hub = EventManager::current()) hub->RaiseTrackPick(piece, nullptr);
   piece->Drag();  // the piece shows up under the finger
 }
 

@@ -8,7 +8,6 @@
 #include "engine/tween/shortcuts.h"
 #include "game/AdsManager/ads_manager.h"
 #include "game/basic_coding/event_manager.h"
-#include "game/basic_coding/event_raise.h"
 #include "game/basic_coding/game_manager.h"
 #include "game/core/audio/audio_manager.h"
 #include "game/core/data_manager.h"
@@ -40,12 +39,10 @@ engine::Image* FirstChildImage(engine::GameObject& panel) {
 EndLevelCanvas::EndLevelCanvas() : random_(std::random_device{}()) {}
 
 void EndLevelCanvas::OnEnable() {
-  EventManager* hub = EventManager::current();
-  if (!hub) return;
-  connections_.Add(hub->GoalReach, [this] { ShowVictory(); });
-  connections_.Add(hub->SetAnimations,
+  connections_.Add(EventManager::Listen(&EventManager::GoalReach), [this] { ShowVictory(); });
+  connections_.Add(EventManager::Listen(&EventManager::SetAnimations),
                    [this](const std::string& animation) { PrepareAnimation(animation); });
-  connections_.Add(hub->RestartGame, [this] { HideVictory(); });
+  connections_.Add(EventManager::Listen(&EventManager::RestartGame), [this] { HideVictory(); });
 }
 
 void EndLevelCanvas::OnDisable() {
@@ -123,7 +120,7 @@ engine::Routine EndLevelCanvas::AfterPress(bool next) {
   if (next) {
     if (GameManager* game = GameManager::current()) game->NextLevel();
   } else if (EventManager* hub = EventManager::current()) {
-    RaiseGuarded(hub->RestartGame);
+    hub->RaiseRestartGame();
   }
 }
 

@@ -12,7 +12,6 @@
 #include "game/basic_coding/board_rules.h"
 #include "game/basic_coding/button_action.h"
 #include "game/basic_coding/event_manager.h"
-#include "game/basic_coding/event_raise.h"
 #include "game/basic_coding/figure_finder.h"
 #include "game/basic_coding/level_builder.h"
 #include "game/basic_coding/level_file.h"
@@ -93,7 +92,7 @@ void GameManager::BuildLevel() {
   // The header always names this game's own category, whatever the store says.
   if (LevelHeader* header = levelHeader.get())
     header->Show(static_cast<int>(GlobalConstant::Category::PBasic), cursor.level());
-  if (EventManager* hub = EventManager::current()) RaiseUnguarded("LoadLevel", hub->LoadLevel);
+  if (EventManager* hub = EventManager::current()) hub->RaiseLoadLevel();
 }
 
 void GameManager::TakeLevelChild(GameObject& child) {
@@ -175,7 +174,7 @@ void GameManager::CheckEndGame() {
   if (_sockets.empty()) return;
   for (const auto& socket : _sockets)
     if (!socket || !socket->Setted) return;
-  if (EventManager* hub = EventManager::current()) RaiseGuarded(hub->AllTrackSetted);
+  if (EventManager* hub = EventManager::current()) hub->RaiseAllTrackSetted();
   RunSequence();
 }
 
@@ -202,8 +201,7 @@ void GameManager::RunSequence() {
                       if (AudioManager* audio = AudioManager::current.get())
                         audio->PlayExecuteAction();
                       if (game->CheckInstruction(target.get())) return;
-                      if (EventManager* hub = EventManager::current())
-                        RaiseGuarded(hub->RestartGame);
+                      if (EventManager* hub = EventManager::current()) hub->RaiseRestartGame();
                       game->run_.Kill();
                     }));
   }
@@ -213,13 +211,13 @@ void GameManager::RunSequence() {
     if (!g) return;
     g->ExecuteEnd([] {
       if (DataManager* data = DataManager::current()) data->SaveLevelProgress(1);
-      if (EventManager* hub = EventManager::current()) RaiseUnguarded("GoalReach", hub->GoalReach);
+      if (EventManager* hub = EventManager::current()) hub->RaiseGoalReach();
     });
   });
   start->ExecuteStart([self] {
     if (GameManager* game = self.get()) game->run_.Play();
   });
-  if (EventManager* hub = EventManager::current()) RaiseGuarded(hub->RunSequence);
+  if (EventManager* hub = EventManager::current()) hub->RaiseRunSequence();
 }
 
 void GameManager::NextLevel() {

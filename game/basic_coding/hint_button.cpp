@@ -13,27 +13,26 @@ namespace BasicCoding {
 
 void HintButton::OnEnable() {
   ShowBulb(false);
-  EventManager* hub = EventManager::current();
-  if (!hub) return;
-  connections_.Add(hub->LoadLevel, [this] {
+  connections_.Add(EventManager::Listen(&EventManager::LoadLevel), [this] {
     wrongTracks_ = 0;
     won_ = false;
     ShowBulb(false);
   });
-  connections_.Add(hub->GoalReach, [this] {
+  connections_.Add(EventManager::Listen(&EventManager::GoalReach), [this] {
     won_ = true;
     ShowBulb(false);
     HideHand();
   });
   // The again button after a win raises the same restart: only a wrong track counts.
-  connections_.Add(hub->RestartGame, [this] {
+  connections_.Add(EventManager::Listen(&EventManager::RestartGame), [this] {
     if (won_) {
       won_ = false;
       return;
     }
     if (++wrongTracks_ >= kWrongTracksBeforeHint) ShowBulb(true);
   });
-  connections_.Add(hub->trackPick, [this](Track*, Socket*) { HideHand(); });
+  connections_.Add(EventManager::Listen(&EventManager::trackPick),
+                   [this](Track*, Socket*) { HideHand(); });
 }
 
 void HintButton::OnDisable() {

@@ -1,15 +1,12 @@
 #include "game/basic_coding/level.h"
 
 #include "game/basic_coding/event_manager.h"
-#include "game/basic_coding/event_raise.h"
 
 namespace BasicCoding {
 
 void Level::OnEnable() {
-  EventManager* hub = EventManager::current();
-  if (!hub) return;
-  connections_.Add(hub->LoadLevel, [this, hub] {
-    RaiseUnguarded("SetAnimations", hub->SetAnimations, VictoryAnimation);
+  connections_.Add(EventManager::Listen(&EventManager::LoadLevel), [this] {
+    if (EventManager* hub = EventManager::current()) hub->RaiseSetAnimations(VictoryAnimation);
   });
 }
 

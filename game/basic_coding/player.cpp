@@ -24,8 +24,7 @@ void Player::OnDisable() {
 
 void Player::Subscribe() {
   if (connections_.size() > 0) return;
-  if (EventManager* hub = EventManager::current())
-    connections_.Add(hub->RestartGame, [this] { HandleRestart(); });
+  connections_.Add(EventManager::Listen(&EventManager::RestartGame), [this] { HandleRestart(); });
 }
 
 void Player::HandleRestart() {

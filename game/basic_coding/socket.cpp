@@ -3,7 +3,6 @@
 #include "engine/render/sprite_renderer.h"
 #include "engine/tween/shortcuts.h"
 #include "game/basic_coding/event_manager.h"
-#include "game/basic_coding/event_raise.h"
 #include "game/basic_coding/game_manager.h"
 #include "game/basic_coding/track.h"
 
@@ -15,12 +14,12 @@ void Socket::Init(TrackType correctTrackType, int id) {
 }
 
 void Socket::OnEnable() {
-  EventManager* hub = EventManager::current();
-  if (!hub) return;
-  connections_.Add(hub->trackDrop, [this](Track* t, Socket* s) { TrackDropped(t, s); });
-  connections_.Add(hub->trackPick, [this](Track* t, Socket* s) { HandlePick(t, s); });
-  connections_.Add(hub->AllTrackSetted, [this] { Hide(); });
-  connections_.Add(hub->RestartGame, [this] { HandleRestart(); });
+  connections_.Add(EventManager::Listen(&EventManager::trackDrop),
+                   [this](Track* t, Socket* s) { TrackDropped(t, s); });
+  connections_.Add(EventManager::Listen(&EventManager::trackPick),
+                   [this](Track* t, Socket* s) { HandlePick(t, s); });
+  connections_.Add(EventManager::Listen(&EventManager::AllTrackSetted), [this] { Hide(); });
+  connections_.Add(EventManager::Listen(&EventManager::RestartGame), [this] { HandleRestart(); });
 }
 
 void Socket::OnDisable() {
@@ -46,8 +45,7 @@ void Socket::TrackDropped(Track* track, Socket* socket) {
     // reaction (moving onto this socket) after this whole raise.
     Track* evicted = _track.get();
     if (evicted && evicted != track)
-      if (EventManager* hub = EventManager::current())
-        RaiseGuarded(hub->trackDrop, evicted, static_cast<Socket*>(nullptr));
+      if (EventManager* hub = EventManager::current()) hub->RaiseTrackDrop(evicted, nullptr);
   }
   _track = track;
   Setted = true;

@@ -10,7 +10,6 @@
 #include "engine/render/camera.h"
 #include "engine/render/sprite_renderer.h"
 #include "game/basic_coding/event_manager.h"
-#include "game/basic_coding/event_raise.h"
 #include "game/basic_coding/socket.h"
 #include "game/basic_coding/socket_reach.h"
 #include "game/core/audio/audio_manager.h"
@@ -21,12 +20,13 @@ using engine::Vector2;
 using engine::Vector3;
 
 void Track::OnEnable() {
-  EventManager* hub = EventManager::current();
-  if (!hub) return;
-  connections_.Add(hub->RestartGame, [this] { HandleRestart(); });
-  connections_.Add(hub->RunSequence, [this] { sequenceRunning = true; });
-  connections_.Add(hub->trackDrop, [this](Track* t, Socket* s) { HandleDrop(t, s); });
-  connections_.Add(hub->trackPick, [this](Track* t, Socket* s) { HandlePick(t, s); });
+  connections_.Add(EventManager::Listen(&EventManager::RestartGame), [this] { HandleRestart(); });
+  connections_.Add(EventManager::Listen(&EventManager::RunSequence),
+                   [this] { sequenceRunning = true; });
+  connections_.Add(EventManager::Listen(&EventManager::trackDrop),
+                   [this](Track* t, Socket* s) { HandleDrop(t, s); });
+  connections_.Add(EventManager::Listen(&EventManager::trackPick),
+                   [this](Track* t, Socket* s) { HandlePick(t, s); });
 }
 
 void Track::OnDisable() {
@@ -59,15 +59,13 @@ void Track::Drop() {
   const Vector3 here = transform().position();
   const auto landing = SocketForDrop({here.x, here.y}, positions);
   Socket* candidate = landing ? sockets[*landing] : nullptr;
-  if (EventManager* hub = EventManager::current())
-    RaiseUnguarded("trackDrop", hub->trackDrop, this, candidate);
+  if (EventManager* hub = EventManager::current()) hub->RaiseTrackDrop(this, candidate);
   engine::log::Info("DROP !!!!!!!!!!");
 }
 
 void Track::OnPointerDown(engine::PointerEventData&) {
   if (sequenceRunning) return;
-  if (EventManager* hub = EventManager::current())
-    RaiseGuarded(hub->trackPick, this, _socket.get());
+  if (EventManager* hub = EventManager::current()) hub->RaiseTrackPick(this, _socket.get());
 }
 
 void Track::OnDrag(engine::PointerEventData&) {

@@ -10,7 +10,7 @@ int RunEntry(int index, std::size_t length, EventManager& hub, const ExecuteEntr
   if (index >= 0 && static_cast<std::size_t>(index) < length)
     execute(index);
   else
-    hub.LastAction.Raise();
+    hub.RaiseLastAction();
   return index;
 }
 
@@ -25,7 +25,7 @@ int AdvanceRun(int currentAction, std::size_t length, EventManager& hub,
   return RunEntry(currentAction + 1, length, hub, execute);
 }
 
-engine::Event<>* ActionEvent(EventManager& hub, ActionType action) {
+engine::OwnedEvent<EventManager>* ActionEvent(EventManager& hub, ActionType action) {
   switch (action) {
     case ActionType::goLeft:
       return &hub.GoLeft;

@@ -30,8 +30,8 @@ int BeginRun(std::size_t length, EventManager& hub, const ExecuteEntry& execute)
 int AdvanceRun(int currentAction, std::size_t length, EventManager& hub,
                const ExecuteEntry& execute);
 
-// The event an action piece raises when it executes; null for a value outside the
-// enumeration (which raises nothing).
-engine::Event<>* ActionEvent(EventManager& hub, ActionType action);
+// The event an action piece raises when it executes (EventManager::RaiseAction); null for a
+// value outside the enumeration (which raises nothing).
+engine::OwnedEvent<EventManager>* ActionEvent(EventManager& hub, ActionType action);
 
 }  // namespace Sequences

@@ -36,8 +36,8 @@ void Bullet::LegEnded() {
   if (!obstacleHit) return;
   Kill(transform());
   if (auto* hub = EventManager::current()) {
-    hub->ShotEnded.Raise();
-    hub->NextAction.Raise();
+    hub->RaiseShotEnded();
+    hub->RaiseNextAction();
   }
   engine::GameObject::Destroy(&gameObject());
 }

@@ -141,24 +141,24 @@ void EndLevelCanvas::HidePopUps() {
 }
 
 void EndLevelCanvas::NextLevel() {
-  Leave(&EventManager::GoToNextLevel);
+  Leave(&EventManager::RaiseGoToNextLevel);
 }
 
 void EndLevelCanvas::TryAgain() {
-  Leave(&EventManager::RestartLevel);
+  Leave(&EventManager::RaiseRestartLevel);
 }
 
-void EndLevelCanvas::Leave(engine::Event<> EventManager::*event) {
+void EndLevelCanvas::Leave(void (EventManager::*raise)() const) {
   if (clicked) return;
   clicked = true;
   if (Vantora::AdsManager* ads = Vantora::AdsManager::Instance()) ads->ShowInterstitialAd();
-  StartCoroutine(LeaveAfterWait(event));
+  StartCoroutine(LeaveAfterWait(raise));
 }
 
-engine::Routine EndLevelCanvas::LeaveAfterWait(engine::Event<> EventManager::*event) {
+engine::Routine EndLevelCanvas::LeaveAfterWait(void (EventManager::*raise)() const) {
   co_await engine::WaitSeconds{kLeaveSeconds};
   clicked = false;
-  if (EventManager* hub = EventManager::current()) (hub->*event).Raise();
+  if (EventManager* hub = EventManager::current()) (hub->*raise)();
 }
 
 std::string EndLevelCanvas::RandomText(std::string_view prefix, int count) {

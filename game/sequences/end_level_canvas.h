@@ -65,8 +65,8 @@ class EndLevelCanvas : public engine::Component {
                                        engine::GameObject* panel);
   std::string RandomText(std::string_view prefix, int count);
   // The accepted press: one interstitial offer, then the event after the short wait.
-  void Leave(engine::Event<> EventManager::*event);
-  engine::Routine LeaveAfterWait(engine::Event<> EventManager::*event);
+  void Leave(void (EventManager::*raise)() const);
+  engine::Routine LeaveAfterWait(void (EventManager::*raise)() const);
 
   engine::Connections hub_;
   std::mt19937 random_{std::random_device{}()};

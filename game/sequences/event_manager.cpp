@@ -1,6 +1,7 @@
 #include "game/sequences/event_manager.h"
 
 #include "engine/core/log.h"
+#include "game/sequences/action_run.h"
 
 namespace Sequences {
 
@@ -8,6 +9,10 @@ engine::Handle<EventManager> EventManager::current_;
 
 void EventManager::Awake() {
   current_ = this;
+}
+
+void EventManager::RaiseAction(ActionType action) {
+  if (HubEvent<>* event = ActionEvent(*this, action)) event->Raise();
 }
 
 void EventManager::LogMissingHub() {

@@ -81,7 +81,7 @@ void GameManager::LoadLevel() {
     engine::log::Error(*read->error);
   }
 
-  if (auto* hub = EventManager::current()) hub->LoadLevel.Raise();
+  if (auto* hub = EventManager::current()) hub->RaiseLoadLevel();
 
   _totalCollectionables = 0;
   if (auto* image = _collectionableImage.get()) image->gameObject().SetActive(false);
@@ -95,7 +95,7 @@ void GameManager::GO() {
   if (auto* go = _btn_GO.get()) go->SetInteractable(false);
   if (auto* arrow = _btn_GO_Arrow.get()) arrow->SetInteractable(false);
   EventManager* hub = EventManager::current();
-  if (hub) hub->GO.Raise();
+  if (hub) hub->RaiseGO();
   sliceActions.clear();
   for (SliceAction* piece : ActionsInChildren(_sequenceArea.get()))
     sliceActions.emplace_back(piece);
@@ -158,7 +158,7 @@ void GameManager::PickCollectionable() {
   if (auto* image = _collectionableImage.get())
     PulsePiece(image->transform(), kCollectablePunchSeconds, {}, kCollectablePunch);
   if (_pickedCollectionables >= _totalCollectionables)
-    if (auto* hub = EventManager::current()) hub->GoalReach.Raise();
+    if (auto* hub = EventManager::current()) hub->RaiseGoalReach();
 }
 
 void GameManager::GoalReached() {

@@ -16,24 +16,24 @@ void Level::OnDisable() {
 
 void Level::SetDirectionButtons() {
   if (auto* hub = EventManager::current())
-    hub->SetDirectionButtons.Raise(LeftDirection, RightDirection, UpDirection, DownDirection);
+    hub->RaiseSetDirectionButtons(LeftDirection, RightDirection, UpDirection, DownDirection);
 }
 
 void Level::SetActionsButtons() {
-  if (auto* hub = EventManager::current()) hub->SetActionsButttons.Raise(actionButtons);
+  if (auto* hub = EventManager::current()) hub->RaiseSetActionsButttons(actionButtons);
 }
 
 void Level::SetLoop() {
-  if (auto* hub = EventManager::current()) hub->SetLoopButtton.Raise(LoopButton);
+  if (auto* hub = EventManager::current()) hub->RaiseSetLoopButtton(LoopButton);
 }
 
 void Level::SetFunction() {
-  if (auto* hub = EventManager::current()) hub->SetFunctionButton.Raise(FunctionButton);
+  if (auto* hub = EventManager::current()) hub->RaiseSetFunctionButton(FunctionButton);
 }
 
 void Level::SetAnimations() {
   if (auto* hub = EventManager::current())
-    hub->SetAnimations.Raise(VictoryAnimation, DefeatAnimation);
+    hub->RaiseSetAnimations(VictoryAnimation, DefeatAnimation);
 }
 
 }  // namespace Sequences

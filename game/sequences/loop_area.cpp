@@ -96,7 +96,7 @@ void LoopArea::OnPointerEnter(engine::PointerEventData& e) {
   dragged->inSequenceArea = true;
   dragged->inLoopArea = true;
   if (auto* hub = EventManager::current(); hub && area)
-    hub->EntryLoopArea.Raise(&area->gameObject());
+    hub->RaiseEntryLoopArea(&area->gameObject());
   ShowSlot(_empySlice.get(), true);
 }
 
@@ -108,8 +108,7 @@ void LoopArea::OnPointerExit(engine::PointerEventData& e) {
   dragged->inLoopArea = false;
   RefreshLoopLayout();
   SequenceArea* area = _sequenceArea();
-  if (auto* hub = EventManager::current(); hub && area)
-    hub->ExitLoopArea.Raise(&area->gameObject());
+  if (auto* hub = EventManager::current(); hub && area) hub->RaiseExitLoopArea(&area->gameObject());
 }
 
 void LoopArea::RefreshLoopLayout() {

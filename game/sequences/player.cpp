@@ -18,7 +18,7 @@ using namespace engine::tween;
 namespace {
 
 void RaiseNextAction() {
-  if (auto* hub = EventManager::current()) hub->NextAction.Raise();
+  if (auto* hub = EventManager::current()) hub->RaiseNextAction();
 }
 
 void Play(const engine::AudioClipPtr& clip) {
@@ -242,7 +242,7 @@ bool Player::LandFromJump() {
     if (o.GetComponent<IEnemy>()) {
       engine::log::Info("Player lands on enemy: " + o.name());
       StopMotions();
-      if (auto* hub = EventManager::current()) hub->PlayerDeath.Raise();
+      if (auto* hub = EventManager::current()) hub->RaisePlayerDeath();
       return true;
     }
     if (o.GetComponent<IObstacle>()) blocked = true;
@@ -273,7 +273,7 @@ void Player::OnTriggerEnter2D(engine::Collider2D* other) {
   if (o.GetComponent<IEnemy>() && (!jumping || !canJumpEnemies)) {
     engine::log::Info("Player trigger enter and enemy");
     StopMotions();
-    if (auto* hub = EventManager::current()) hub->PlayerDeath.Raise();
+    if (auto* hub = EventManager::current()) hub->RaisePlayerDeath();
     return;
   }
   if (o.GetComponent<ICollectable>()) {
@@ -282,7 +282,7 @@ void Player::OnTriggerEnter2D(engine::Collider2D* other) {
   }
   if (o.GetComponent<IGoal>()) {
     StopMotions();
-    if (auto* hub = EventManager::current()) hub->GoalReach.Raise();
+    if (auto* hub = EventManager::current()) hub->RaiseGoalReach();
   }
   if (o.GetComponent<IObstacle>()) {
     engine::log::Info("collision name:  " + o.name());

@@ -186,7 +186,7 @@ void SequenceArea::DropPiece(Slice* piece) {
   MoveSlotToEnd(slot);
   if (MainSequenceArea) SetGoInteractable(true);
   RefreshLayout();
-  if (auto* hub = EventManager::current()) hub->sliceDropped.Raise(&piece->gameObject());
+  if (auto* hub = EventManager::current()) hub->RaiseSliceDropped(&piece->gameObject());
   if (auto* audio = AudioManager::current.get()) audio->PlayDejarPieza();
 }
 
@@ -247,7 +247,7 @@ void SequenceArea::ActionClick(engine::GameObject* piece, engine::GameObject* ar
   if (Slice* slice = piece->GetComponent<Slice>()) slice->Discard();
   MoveSlotToEnd(_empySlice.get());
   Init();
-  if (auto* hub = EventManager::current()) hub->sliceDropped.Raise(piece);
+  if (auto* hub = EventManager::current()) hub->RaiseSliceDropped(piece);
 }
 
 void SequenceArea::RefreshLayout() {

@@ -55,7 +55,7 @@ Slice* Slice::Dragged(const engine::PointerEventData& e) {
 void Slice::Execute() {
   if (auto* audio = AudioManager::current.get()) audio->PlayExecuteAction();
   PulsePiece(transform(), kIdlePulseSeconds, [] {
-    if (auto* hub = EventManager::current()) hub->NextAction.Raise();
+    if (auto* hub = EventManager::current()) hub->RaiseNextAction();
   });
 }
 
@@ -72,7 +72,7 @@ void Slice::OnBeginDrag(engine::PointerEventData& e) {
   engine::GameObject* area = holder();
   if (!area) return;
   if (auto* hub = EventManager::current())
-    hub->removingAction.Raise(area, transform().GetSiblingIndex());
+    hub->RaiseRemovingAction(area, transform().GetSiblingIndex());
   HearMissedLeaves(e, area);
 }
 
@@ -120,12 +120,12 @@ void Slice::OnPointerEnter(engine::PointerEventData& e) {
   if (dynamic_cast<SliceLoop*>(dragged) && inLoopBody) return;  // no loop inside a loop
   if (!inSequenceArea) return;
   if (auto* hub = EventManager::current())
-    hub->overlappingSlice.Raise(&dragged->gameObject(), &gameObject());
+    hub->RaiseOverlappingSlice(&dragged->gameObject(), &gameObject());
 }
 
 void Slice::OnPointerClick(engine::PointerEventData&) {
   if (discarded_) return;
-  if (auto* hub = EventManager::current()) hub->ActionClick.Raise(&gameObject(), holder());
+  if (auto* hub = EventManager::current()) hub->RaiseActionClick(&gameObject(), holder());
 }
 
 void Slice::SetNoInteractable() {

@@ -2,7 +2,6 @@
 
 #include "engine/core/game_object.h"
 #include "game/core/audio/audio_manager.h"
-#include "game/sequences/action_run.h"
 #include "game/sequences/event_manager.h"
 #include "game/sequences/piece_pulse.h"
 
@@ -12,9 +11,7 @@ void SliceAction::Execute() {
   // The pulse only shows the step; its end is the character's business, not the piece's.
   PulsePiece(transform(), kRunningPulseSeconds);
   if (auto* audio = AudioManager::current.get()) audio->PlayExecuteAction();
-  EventManager* hub = EventManager::current();
-  if (!hub) return;
-  if (engine::Event<>* event = ActionEvent(*hub, _actionType)) event->Raise();
+  if (EventManager* hub = EventManager::current()) hub->RaiseAction(_actionType);
 }
 
 }  // namespace Sequences

@@ -65,7 +65,7 @@ void SliceLoop::HeaderPointerEnter(engine::PointerEventData& e) {
   Slice* dragged = Dragged(e);
   if (!dragged || dragged == this || discarded() || !inSequenceArea) return;
   if (auto* hub = EventManager::current())
-    hub->overlappingSlice.Raise(&dragged->gameObject(), &gameObject());
+    hub->RaiseOverlappingSlice(&dragged->gameObject(), &gameObject());
 }
 
 void LoopHeader::OnPointerEnter(engine::PointerEventData& e) {

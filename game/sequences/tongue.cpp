@@ -56,8 +56,8 @@ void Tongue::EndTonge() {
     grabbed->transform().SetParent(nullptr);
   }
   if (auto* hub = EventManager::current()) {
-    hub->TongueEnd.Raise(grabbed);
-    hub->NextAction.Raise();
+    hub->RaiseTongueEnd(grabbed);
+    hub->RaiseNextAction();
   }
   engine::GameObject::Destroy(&gameObject());
 }

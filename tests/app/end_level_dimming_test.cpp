@@ -52,13 +52,13 @@ TEST_F(EndLevelDimming, ButtonsComeUpOnlyOverTheDimmedBoard) {
        0,
        "VictoryCanvas/EndLevelVictoryPanel",
        {"ButtonAgain", "ButtonNext"},
-       [] { BasicCoding::EventManager::current()->GoalReach.Raise(); }},
+       [] { BasicCoding::EventManager::current()->RaiseGoalReach(); }},
       {"sequences",
        5,
        1,
        "Canvas/EndLevel/VictoryPanel",
        {"Again", "Next"},
-       [] { Sequences::EventManager::current()->GoalReach.Raise(); }},
+       [] { Sequences::EventManager::current()->RaiseGoalReach(); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.game);

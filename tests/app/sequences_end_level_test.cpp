@@ -64,9 +64,9 @@ class SequencesEndLevelScene : public HeadlessAppTest<> {
 
 TEST_F(SequencesEndLevelScene, VictoryOpensThePanelAndNextLoadsTheFollowingLevel) {
   Open(1, 0, 0);
-  hub().SetAnimations.Raise("confetti", "rain");  // the shipped levels name none yet
+  hub().RaiseSetAnimations("confetti", "rain");  // the shipped levels name none yet
   ASSERT_FALSE(Active("Canvas/EndLevel/VictoryPanel"));
-  hub().GoalReach.Raise();
+  hub().RaiseGoalReach();
   const double opened = world.clock().time;
   EXPECT_TRUE(Active("Canvas/EndLevel/VictoryPanel"));
   EXPECT_FALSE(Active("Canvas/EndLevel/VictoryPanel/Banner/Text"));
@@ -86,8 +86,8 @@ TEST_F(SequencesEndLevelScene, VictoryOpensThePanelAndNextLoadsTheFollowingLevel
 
 TEST_F(SequencesEndLevelScene, DefeatOpensThePanelAndTryAgainReloadsTheLevel) {
   Open(2, 6, 1);
-  hub().SetAnimations.Raise("stars", "rain");
-  hub().PlayerDeath.Raise();
+  hub().RaiseSetAnimations("stars", "rain");
+  hub().RaisePlayerDeath();
   const double opened = world.clock().time;
   EXPECT_TRUE(Active("Canvas/EndLevel/DefeatPanel"));
   for (double t : {0.2, 0.5, 1.0, 2.5}) ShotAt("defeat", opened, t);
@@ -112,12 +112,12 @@ TEST_F(SequencesEndLevelScene, TheHandShowsTheGestureOnTheFirstLevel) {
 
 TEST_F(SequencesEndLevelScene, OtherVictoryAndDefeatAnimationsForTheRecord) {
   Open(2, 3, 2);
-  hub().SetAnimations.Raise("stars", "puff");
-  hub().PlayerDeath.Raise();
+  hub().RaiseSetAnimations("stars", "puff");
+  hub().RaisePlayerDeath();
   ShotAt("puff", world.clock().time, 1.0);
-  hub().LoadLevel.Raise();
-  hub().SetAnimations.Raise("jumping", "puff");
-  hub().GoalReach.Raise();
+  hub().RaiseLoadLevel();
+  hub().RaiseSetAnimations("jumping", "puff");
+  hub().RaiseGoalReach();
   ShotAt("jumping", world.clock().time, 2.5);
   EXPECT_TRUE(Active("Canvas/EndLevel/VictoryPanel/jumping"));
 }

@@ -66,14 +66,14 @@ TEST_P(StageEndAnimations, VictoryAndDefeatPlayThroughWithNothingMissing) {
   ASSERT_TRUE(world.HasTemplate(name + "_defeat"));
 
   engine::log::LogCapture log;
-  hub().SetAnimations.Raise(name + "_victory", name + "_defeat");
-  hub().GoalReach.Raise();
+  hub().RaiseSetAnimations(name + "_victory", name + "_defeat");
+  hub().RaiseGoalReach();
   Play(name + "_victory", 2.5);
   EXPECT_TRUE(Active("Canvas/EndLevel/VictoryPanel/" + name + "_victory"));
 
-  hub().LoadLevel.Raise();
-  hub().SetAnimations.Raise(name + "_victory", name + "_defeat");
-  hub().PlayerDeath.Raise();
+  hub().RaiseLoadLevel();
+  hub().RaiseSetAnimations(name + "_victory", name + "_defeat");
+  hub().RaisePlayerDeath();
   Play(name + "_defeat", 2.0);
   EXPECT_TRUE(Active("Canvas/EndLevel/DefeatPanel/" + name + "_defeat"));
 

@@ -9,15 +9,15 @@ the board reads in greyscale too; the floor tile stays pale and calm so everythi
 out.
 
 Run from the repository root: python3 tools/sequences_art/make_art.py
+(--list prints the element picture names instead).
 """
 import colorsys
 import pathlib
+import sys
 
 OUT = pathlib.Path("content/sprites/sequences")
 STAGES = ["acuapark", "laboratorio", "barcopirata", "mono", "topo", "ninja", "rana",
           "submarino"]
-ELEMENTS = ["character", "floor", "goal", "obstacle", "collectable", "enemy", "enemy_area",
-            "water", "fall", "mask_hole", "bug", "ore", "bullet", "tongue_tip", "explosion"]
 
 EYE = "#2B2B40"
 CHEEK = "#FF9A9A"
@@ -894,6 +894,8 @@ WRITERS = {
     "fall": fall, "mask_hole": mask_hole, "bug": bug, "ore": ore, "bullet": bullet,
     "tongue_tip": tongue, "explosion": explosion,
 }
+# The pictures of every stage, in contact-sheet order (preview.sh asks with --list).
+ELEMENTS = list(WRITERS)
 
 
 # ---------------------------------------------------------------- end-of-level parts
@@ -930,4 +932,7 @@ def main():
 
 
 if __name__ == "__main__":
-    main()
+    if "--list" in sys.argv[1:]:
+        print(" ".join(ELEMENTS))
+    else:
+        main()

@@ -12,8 +12,8 @@ cell="${2:-120}"
 build_contact_sheet "$out"
 export SDL_VIDEODRIVER="${SDL_VIDEODRIVER:-offscreen}"
 
-elements="character floor goal obstacle collectable enemy enemy_area water fall mask_hole bug ore
-bullet tongue_tip explosion"
+# The element pictures from the script that draws them, so a new one shows up here too.
+elements="$(python3 "$here/make_art.py" --list)"
 status=0
 for folder in "$root"/content/sprites/sequences/stages/*/; do
   stage="$(basename "$folder")"

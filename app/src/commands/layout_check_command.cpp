@@ -78,16 +78,16 @@ std::vector<ScreenState> States() {
        [](engine::World& w) { return Show(w, "Canvas/LockedGamePopup"); }},
       {"basic programming", 4, 0},
       {"basic programming, victory", 4, 0, 0, 0, raise([] {
-         if (auto* hub = BasicCoding::EventManager::current()) hub->GoalReach.Raise();
+         if (auto* hub = BasicCoding::EventManager::current()) hub->RaiseGoalReach();
        }),
        3},
       {"sequences", 5, 1},
       {"sequences, victory", 5, 1, 0, 0, raise([] {
-         if (auto* hub = Sequences::EventManager::current()) hub->GoalReach.Raise();
+         if (auto* hub = Sequences::EventManager::current()) hub->RaiseGoalReach();
        }),
        3},
       {"sequences, defeat", 5, 1, 0, 0, raise([] {
-         if (auto* hub = Sequences::EventManager::current()) hub->PlayerDeath.Raise();
+         if (auto* hub = Sequences::EventManager::current()) hub->RaisePlayerDeath();
        }),
        3},
       {"sequences, two loops filling the program", 5, 2, 0, 7, Program("R 2{S R R} 3{U R}")},

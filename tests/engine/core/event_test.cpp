@@ -9,6 +9,7 @@
 using engine::Connections;
 using engine::Event;
 using engine::EventToken;
+using engine::OwnedEvent;
 using engine::ScopedConnection;
 using engine::Sink;
 
@@ -102,4 +103,33 @@ TEST(Event, SinkSubscribesWithoutRaisingAndConnectionsLetGo) {
   event.reset();
   other.Disconnect();  // under the sanitizers: touches nothing freed
   EXPECT_FALSE(other.connected());
+}
+
+// An owned event: everyone may listen (directly, through a sink or a connection), only the
+// owner raises; raising from outside does not compile.
+namespace {
+template <typename E>
+concept RaisableFromOutside = requires(const E& e) {
+  e.Raise();
+};
+
+class Hub {
+ public:
+  OwnedEvent<Hub> changed;
+  void RaiseChanged() const { changed.Raise(); }
+};
+}  // namespace
+
+static_assert(RaisableFromOutside<Event<>>);
+static_assert(!RaisableFromOutside<OwnedEvent<Hub>>);
+
+TEST(Event, OwnedEventIsHeardByEveryKindOfListenerAndRaisedByItsOwner) {
+  Hub hub;
+  std::vector<char> heard;
+  hub.changed.Subscribe([&] { heard.push_back('s'); });
+  Connections connections;
+  connections.Add(Sink<>(hub.changed), [&] { heard.push_back('k'); });
+  auto scoped = ScopedConnection::Connect(hub.changed, [&] { heard.push_back('c'); });
+  hub.RaiseChanged();
+  EXPECT_EQ(heard, (std::vector<char>{'s', 'k', 'c'}));
 }

@@ -8,7 +8,6 @@
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
-#include "game/basic_coding/event_raise.h"
 
 namespace BasicCoding {
 namespace {
@@ -28,8 +27,8 @@ TEST(BasicCodingEventManager, AGuardedRaiseWithoutSubscribersDoesNothingQuietly)
   engine::World world;
   auto* hub = engine::GameObject::Create("Events")->AddComponent<EventManager>();
   engine::log::LogCapture log;
-  EXPECT_FALSE(RaiseGuarded(hub->trackPick, nullptr, nullptr));
-  EXPECT_FALSE(RaiseGuarded(hub->RestartGame));
+  EXPECT_FALSE(hub->RaiseTrackPick(nullptr, nullptr));
+  EXPECT_FALSE(hub->RaiseRestartGame());
   EXPECT_TRUE(log.lines().empty());
 }
 
@@ -37,7 +36,7 @@ TEST(BasicCodingEventManager, AnUnguardedRaiseWithoutSubscribersIsLoggedAsBroken
   engine::World world;
   auto* hub = engine::GameObject::Create("Events")->AddComponent<EventManager>();
   engine::log::LogCapture log;
-  EXPECT_FALSE(RaiseUnguarded("GoalReach", hub->GoalReach));
+  EXPECT_FALSE(hub->RaiseGoalReach());
   EXPECT_TRUE(log.Contains("GoalReach raised with no subscriber"));
 }
 
@@ -46,12 +45,14 @@ TEST(BasicCodingEventManager, RaisesReachSubscribersInOrderWithTheirArguments) {
   auto* hub = engine::GameObject::Create("Events")->AddComponent<EventManager>();
   std::vector<std::string> calls;
   engine::Connections connections;
-  connections.Add(hub->SetAnimations, [&](const std::string& t) { calls.push_back("a " + t); });
-  connections.Add(hub->SetAnimations, [&](const std::string& t) { calls.push_back("b " + t); });
-  EXPECT_TRUE(RaiseUnguarded("SetAnimations", hub->SetAnimations, std::string("victory_rana")));
+  connections.Add(EventManager::Listen(&EventManager::SetAnimations),
+                  [&](const std::string& t) { calls.push_back("a " + t); });
+  connections.Add(EventManager::Listen(&EventManager::SetAnimations),
+                  [&](const std::string& t) { calls.push_back("b " + t); });
+  EXPECT_TRUE(hub->RaiseSetAnimations("victory_rana"));
   EXPECT_EQ(calls, (std::vector<std::string>{"a victory_rana", "b victory_rana"}));
   connections.Clear();
-  EXPECT_FALSE(RaiseGuarded(hub->SetAnimations, std::string("gone")));
+  EXPECT_FALSE(hub->RaiseSetAnimations("gone"));
   EXPECT_EQ(calls.size(), 2u);
 }
 

@@ -66,7 +66,7 @@ TEST_F(ActionRunTest, ProgramThatExpandsToNoStepIsExhaustedAtOnce) {
 TEST_F(ActionRunTest, EveryActionRaisesOnlyItsOwnEvent) {
   struct Case {
     ActionType action;
-    engine::Event<>* event;
+    engine::Listenable<>* event;
   };
   const std::vector<Case> cases{{ActionType::goLeft, &hub->GoLeft},
                                 {ActionType::goRight, &hub->GoRight},
@@ -80,9 +80,8 @@ TEST_F(ActionRunTest, EveryActionRaisesOnlyItsOwnEvent) {
     cases[i].event->Subscribe([&raised, i] { ++raised[i]; });
 
   for (std::size_t i = 0; i < cases.size(); ++i) {
-    auto* event = Sequences::ActionEvent(*hub, cases[i].action);
-    ASSERT_EQ(event, cases[i].event) << i;
-    event->Raise();
+    ASSERT_EQ(Sequences::ActionEvent(*hub, cases[i].action), cases[i].event) << i;
+    hub->RaiseAction(cases[i].action);
     std::vector<int> expected(cases.size(), 0);
     for (std::size_t k = 0; k <= i; ++k) expected[k] = 1;
     EXPECT_EQ(raised, expected) << i;

@@ -103,7 +103,7 @@ TEST_F(RunTest, AVictoryDiscardsEveryPieceAndStopsTheRun) {
   Place("R R 2{U} F", "L");
   Record();
   Tap(&go->gameObject());
-  EventManager::current()->GoalReach.Raise();
+  EventManager::current()->RaiseGoalReach();
   EXPECT_EQ(engine::PlayerPrefs::GetInt(DataManager::LevelKey(2, 0, 0)), 1);
   world.RunFor(3);
   EXPECT_EQ(Trace(), "R") << "the step under way ends, nothing more runs, no LastAction";
@@ -124,7 +124,7 @@ TEST_F(RunTest, TheLoadedLevelSetsThePaletteAndTheTitle) {
               loopButton->activeSelf());
 
   engine::log::LogCapture log;
-  EventManager::current()->GoToNextLevel.Raise();
+  EventManager::current()->RaiseGoToNextLevel();
   world.RunFrames(2);
   EXPECT_EQ(manager->levelHeader->_LevelTitle->text, "2");
   EXPECT_EQ(actions->transform().childCount(), 0);
@@ -132,7 +132,7 @@ TEST_F(RunTest, TheLoadedLevelSetsThePaletteAndTheTitle) {
   EXPECT_FALSE(functionButton->activeSelf());
   EXPECT_FALSE(loopButton->activeSelf());
   EXPECT_TRUE(log.Contains("Next Level"));
-  EventManager::current()->GoToNextLevel.Raise();
+  EventManager::current()->RaiseGoToNextLevel();
   EXPECT_TRUE(log.Contains("Last Level in tematica"));
   EXPECT_EQ(engine::PlayerPrefs::GetInt(DataManager::CURRENT_LEVEL), 1);
 }

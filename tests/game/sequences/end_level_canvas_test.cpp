@@ -26,7 +26,7 @@ TEST_F(EndLevelTest, VictoryPlaysTheCelebrationFadesInThenShowsAnimationAndCheer
   ASSERT_NE(animation, nullptr);
   GameObject* text = &end->victoryText->gameObject();
 
-  hub->GoalReach.Raise();
+  hub->RaiseGoalReach();
   EXPECT_EQ(audio->soundsAudioSource->playingOneShots(), 1);
   EXPECT_TRUE(end->GoalReach);
   EXPECT_TRUE(victoryPanel->activeSelf());
@@ -55,7 +55,7 @@ TEST_F(EndLevelTest, ButtonsRiseIntoViewFromOneAndAHalfSecondsAndStandInPlaceAt2
   const float placedNext = WorldY(next);
   const float placedAgain = WorldY(againVictory);
   Load();
-  hub->GoalReach.Raise();
+  hub->RaiseGoalReach();
   world.Step();
   EXPECT_NEAR(WorldY(next), placedNext - EndLevelButton::kDrop, 1e-4);
   RunFor(1.45);
@@ -69,7 +69,7 @@ TEST_F(EndLevelTest, ButtonsRiseIntoViewFromOneAndAHalfSecondsAndStandInPlaceAt2
 
   // The next opening starts them afresh from below.
   Load();
-  hub->GoalReach.Raise();
+  hub->RaiseGoalReach();
   world.Step();
   EXPECT_NEAR(WorldY(againVictory), placedAgain - EndLevelButton::kDrop, 1e-4);
 }
@@ -77,7 +77,7 @@ TEST_F(EndLevelTest, ButtonsRiseIntoViewFromOneAndAHalfSecondsAndStandInPlaceAt2
 TEST_F(EndLevelTest, DefeatShakesTheCameraVerticallyWithoutSoundAndConsoles) {
   Load();
   const Vector3 rest = camera->transform().position();
-  hub->PlayerDeath.Raise();
+  hub->RaisePlayerDeath();
   EXPECT_EQ(audio->soundsAudioSource->playingOneShots(), 0);
   EXPECT_TRUE(defeatPanel->activeSelf());
   EXPECT_TRUE(EnglishTexts("derrota", 4).count(end->defeatText->text)) << end->defeatText->text;
@@ -101,8 +101,8 @@ TEST_F(EndLevelTest, DefeatShakesTheCameraVerticallyWithoutSoundAndConsoles) {
 TEST_F(EndLevelTest, ADefeatAfterAVictoryInTheSameRunShowsNothing) {
   Load();
   const Vector3 rest = camera->transform().position();
-  hub->GoalReach.Raise();
-  hub->PlayerDeath.Raise();
+  hub->RaiseGoalReach();
+  hub->RaisePlayerDeath();
   RunFor(0.2);
   EXPECT_FALSE(defeatPanel->activeSelf());
   EXPECT_TRUE(victoryPanel->activeSelf());
@@ -110,7 +110,7 @@ TEST_F(EndLevelTest, ADefeatAfterAVictoryInTheSameRunShowsNothing) {
 
   // The next load clears the victory: a defeat shows again.
   Load();
-  hub->PlayerDeath.Raise();
+  hub->RaisePlayerDeath();
   EXPECT_TRUE(defeatPanel->activeSelf());
 }
 
@@ -162,7 +162,7 @@ TEST_F(EndLevelTest, ALevelWithoutOrWithAnUnknownAnimationStillOpensWithItsText)
   EXPECT_TRUE(Instances(victoryPanel, "test_victory").empty());
   EXPECT_TRUE(Instances(defeatPanel, "test_defeat").empty());
   EXPECT_TRUE(log.Contains("'lava_storm'")) << ::testing::PrintToString(log.lines());
-  hub->PlayerDeath.Raise();
+  hub->RaisePlayerDeath();
   RunFor(0.5);
   EXPECT_TRUE(end->defeatText->gameObject().activeSelf());
   EXPECT_FALSE(end->currentDefeat);
@@ -188,7 +188,7 @@ TEST_F(EndLevelTest, QuickSecondPressesAreIgnoredUntilTheEventIsRaised) {
     engine::ScopedConnection b(hub->RestartLevel, hub->RestartLevel.Subscribe([&] { ++restarts; }));
     fakeAds->calls.clear();
     Load();
-    hub->GoalReach.Raise();
+    hub->RaiseGoalReach();
     RunFor(2.4);  // the buttons are in place
     driver.TapAt(*(this->*c.first));
     driver.TapAt(*(this->*c.second));
@@ -209,7 +209,7 @@ TEST_F(EndLevelTest, TryAgainOnTheDefeatPanelRestartsTheLevelEvenWithoutAnAdNetw
   int restarts = 0;
   engine::ScopedConnection c(hub->RestartLevel, hub->RestartLevel.Subscribe([&] { ++restarts; }));
   Load();
-  hub->PlayerDeath.Raise();
+  hub->RaisePlayerDeath();
   RunFor(2.4);
   driver.TapAt(*againDefeat);
   RunFor(0.25);

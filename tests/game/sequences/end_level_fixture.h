@@ -31,12 +31,12 @@
 #include "engine/render/ui/text.h"
 #include "engine/resources/resources.h"
 #include "game/AdsManager/ads_manager.h"
-#include "tests/support/fake_ads_system.h"
 #include "game/core/audio/audio_manager.h"
 #include "game/core/data_manager.h"
 #include "game/sequences/end_level_button.h"
 #include "game/sequences/end_level_canvas.h"
 #include "game/sequences/event_manager.h"
+#include "tests/support/fake_ads_system.h"
 
 namespace sequences_test {
 
@@ -87,13 +87,13 @@ class EndLevelTest : public ::testing::Test {
   // A new level: the game manager's LoadLevel, then the level's SetAnimations.
   void Load(const std::string& victory = "test_victory",
             const std::string& defeat = "test_defeat") {
-    hub->LoadLevel.Raise();
-    hub->SetAnimations.Raise(victory, defeat);
+    hub->RaiseLoadLevel();
+    hub->RaiseSetAnimations(victory, defeat);
     world.Step();
   }
   void RunFor(double seconds) { world.RunFor(seconds); }
-  void Victory() { hub->GoalReach.Raise(); }
-  void Defeat() { hub->PlayerDeath.Raise(); }
+  void Victory() { hub->RaiseGoalReach(); }
+  void Defeat() { hub->RaisePlayerDeath(); }
 
   int InterstitialRequests() const {
     int n = 0;

@@ -63,15 +63,15 @@ TEST_F(EventManagerTest, ComponentsBuiltWithTheHubSubscribeThroughCurrentWhenThe
     engine::GameObject::Create("Canvas")->AddComponent<GoalListener>(&calls, "canvas");
   }
   ASSERT_NE(EventManager::current(), nullptr);
-  EventManager::current()->GoalReach.Raise();
+  EventManager::current()->RaiseGoalReach();
   EXPECT_EQ(calls, std::vector<std::string>{"canvas"});
 }
 
 TEST_F(EventManagerTest, LastActionWithoutSubscriberDoesNothing) {
   auto* hub = MakeHub();
   EXPECT_TRUE(hub->LastAction.empty());
-  hub->LastAction.Raise();
-  hub->TongueEnd.Raise(nullptr);
+  hub->RaiseLastAction();
+  hub->RaiseTongueEnd(nullptr);
 }
 
 TEST_F(EventManagerTest, SubscribersAreCalledInTheOrderTheyBecameActive) {
@@ -83,7 +83,7 @@ TEST_F(EventManagerTest, SubscribersAreCalledInTheOrderTheyBecameActive) {
   engine::GameObject::Create("First")->AddComponent<GoalListener>(&calls, "first");
   second->SetActive(true);
 
-  hub->GoalReach.Raise();
+  hub->RaiseGoalReach();
   EXPECT_EQ(calls, (std::vector<std::string>{"first", "second"}));
 }
 
@@ -94,11 +94,11 @@ TEST_F(EventManagerTest, InactiveComponentHearsNothingUntilActiveAgain) {
   object->AddComponent<GoalListener>(&calls, "listener");
 
   object->SetActive(false);
-  hub->GoalReach.Raise();
+  hub->RaiseGoalReach();
   EXPECT_TRUE(calls.empty());
 
   object->SetActive(true);
-  hub->GoalReach.Raise();
+  hub->RaiseGoalReach();
   EXPECT_EQ(calls, std::vector<std::string>{"listener"});
   EXPECT_EQ(hub->GoalReach.size(), 1u);
 }
@@ -115,8 +115,8 @@ TEST_F(EventManagerTest, EventsCarryTheirArgumentsToEveryHandler) {
   std::vector<std::string> buttons;
   hub->SetActionsButttons.Subscribe([&](const std::vector<std::string>& b) { buttons = b; });
 
-  hub->removingAction.Raise(area, 3);
-  hub->SetActionsButttons.Raise({"JumpButton", "ShootButton"});
+  hub->RaiseRemovingAction(area, 3);
+  hub->RaiseSetActionsButttons({"JumpButton", "ShootButton"});
 
   EXPECT_EQ(indices, (std::vector<int>{3, -3}));
   EXPECT_EQ(buttons, (std::vector<std::string>{"JumpButton", "ShootButton"}));

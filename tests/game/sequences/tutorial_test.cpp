@@ -37,7 +37,7 @@ class TutorialTest : public EditorTest {
   void LoadAs(int category, int level) {
     engine::PlayerPrefs::SetInt(DataManager::CURRENT_CATEGORY, category);
     engine::PlayerPrefs::SetInt(DataManager::CURRENT_LEVEL, level);
-    Sequences::EventManager::current()->LoadLevel.Raise();
+    Sequences::EventManager::current()->RaiseLoadLevel();
     loadedAt = world.clock().time;
   }
 
