@@ -47,7 +47,11 @@ TEST(AdOverlay, FullScreenAdCoversTheBanner) {
     pointer.Tap(bottom);
     world.Step();
     EXPECT_EQ(bannerTaps, 1) << "the banner took a tap through the full-screen ad";
-    EXPECT_EQ(adTaps, 0);  // the backdrop takes it; only the picture is the ad
+    EXPECT_EQ(adTaps, 0);     // the backdrop takes it; only the picture is the ad
+    pointer.Tap({640, 360});  // the picture, in the middle of the screen
+    world.Step();
+    EXPECT_EQ(adTaps, 1);
+    EXPECT_EQ(bannerTaps, 1);
   }
   AdDevice::Reset();
 }
