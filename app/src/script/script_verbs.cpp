@@ -159,7 +159,7 @@ std::string AssertOpened(ScriptSession& s, const Args& a) {
 
 // ---- ads
 
-std::string Ads(ScriptSession& s, const Args& a) {
+std::string Ads(ScriptSession&, const Args& a) {
   auto* ads = Vantora::AdsManager::Instance();
   if (!ads) throw StepError{"there is no ads manager"};
   if (a[0] == "force-anr") {

@@ -57,7 +57,11 @@ TEST_F(TrackerTest, ASecondTrackerRemovesItselfAndEachImpressionIsReportedOnce) 
   EXPECT_EQ(SingularAdImpressionTracker::Instance(), first);
   AdsManager::OnPaidEvent_Admob.Raise(AdmobPaidValue{1000, "USD", 1}, "A");
   // The other network's data may come on a background thread.
-  std::thread([] { AdsManager::OnPaidEvent_LevelPlay.Raise(LevelPlayImpressionData{0.5}); }).join();
+  std::thread([] {
+    LevelPlayImpressionData data;
+    data.revenue = 0.5;
+    AdsManager::OnPaidEvent_LevelPlay.Raise(data);
+  }).join();
   const auto reported = Attribution::Reported();
   ASSERT_EQ(reported.size(), 2u);
   EXPECT_EQ(reported[0].platform, "Admob");
