@@ -1,11 +1,13 @@
 // Scene 4: the basic-programming game. The level's board (background, path of sockets,
 // figure, start and goal) is in the world; the panel of shuffled pieces stands at the right
 // edge, the category and level number at the top, the victory screen over everything.
+#include <algorithm>
 #include <array>
 
 #include "engine/core/world.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/ui/canvas_group.h"
+#include "engine/render/ui/canvas_scaler.h"
 #include "engine/render/ui/layout_group.h"
 #include "game/basic_coding/button_action.h"
 #include "game/basic_coding/end_level_canvas.h"
@@ -32,10 +34,37 @@ namespace {
 constexpr const char* kSocketTemplate = "BasicSocket";
 constexpr const char* kButtonTemplate = "BasicButtonAction";
 constexpr float kButtonSize = kTargetSize;
-// The panel holds up to 12 pieces (the longest track): 3 columns of 4.
-constexpr int kPanelColumns = 3;
-constexpr float kPanelWidth = kPanelColumns * kButtonSize + (kPanelColumns - 1) * 10;
+// The panel's cells, its plate's rim and where both stand from the screen's right edge.
+constexpr Vector2 kPanelSpacing{10, 12};
+constexpr float kPanelPadding = 0, kPlateRim = 14, kPanelRight = 28, kPanelDown = 40;
 constexpr Vector2 kRight{1.f, 0.5f};
+// Room the interface leaves the board: the header above, a small edge elsewhere (the panel's
+// side is added to it).
+constexpr BoardMargins kBoardEdges{30, 30, 180, 30};
+
+struct Panel {
+  Handle<RectTransform> panel, plate, bulb;
+  Handle<GridLayoutGroup> grid;
+};
+
+// The panel takes the fewest columns its pieces need at as many rows as the screen's height
+// holds, so a short track leaves the board more room.
+BoardMargins ArrangePanel(const Panel& parts, int pieces, Vector2 canvasSize) {
+  const float cellStep = kButtonSize + kPanelSpacing.y;
+  const float height = canvasSize.y - 2 * (kPanelDown + kPlateRim) - 2 * kPanelPadding;
+  const int rowsFit = std::max(1, static_cast<int>((height + kPanelSpacing.y) / cellStep));
+  const int columns = std::max(1, (pieces + rowsFit - 1) / rowsFit);
+  const int rows = std::max(1, (pieces + columns - 1) / columns);
+  const Vector2 size{columns * kButtonSize + (columns - 1) * kPanelSpacing.x,
+                     rows * cellStep - kPanelSpacing.y + 2 * kPanelPadding};
+  if (RectTransform* panel = parts.panel.get()) panel->sizeDelta = size;
+  if (GridLayoutGroup* grid = parts.grid.get()) grid->constraintCount = columns;
+  if (RectTransform* plate = parts.plate.get()) plate->sizeDelta = size + Vector2{2, 2} * kPlateRim;
+  if (RectTransform* bulb = parts.bulb.get()) bulb->anchoredPosition.x = -size.x - 60;
+  BoardMargins margins = kBoardEdges;
+  margins.right += kPanelRight + size.x + kPlateRim;
+  return margins;
+}
 
 // Victory animation template name, stage picture.
 constexpr std::array<std::pair<const char*, const char*>, 8> kVictories = {{
@@ -124,26 +153,26 @@ void BuildHeader(Transform* c, GameManager* game) {
   game->levelHeader = header;
 }
 
-void BuildPanel(Transform* c, GameManager* game) {
-  Image* plate = MakeImage("PanelBackground", c, "sprites/basic/ui/panel.svg", kRight, {-14, -40},
-                           {kPanelWidth + 28, 960});
+Panel BuildPanel(Transform* c, GameManager* game) {
+  Image* plate = MakeImage("PanelBackground", c, "sprites/basic/ui/panel.svg", kRight,
+                           {kPlateRim - kPanelRight, -kPanelDown}, {});
   plate->preserveAspect = false;
   plate->raycastTarget = false;
   RectTransform* panel =
-      MakeElement("SlicesActionPanel", c, kRight, {-28, -40}, {kPanelWidth, 4 * kButtonSize + 36});
+      MakeElement("SlicesActionPanel", c, kRight, {-kPanelRight, -kPanelDown}, {});
   auto* grid = panel->gameObject().AddComponent<GridLayoutGroup>();
   grid->cellSize = {kButtonSize, kButtonSize};
-  grid->spacing = {10, 12};
+  grid->spacing = kPanelSpacing;
   grid->constraint = GridLayoutGroup::Constraint::FixedColumnCount;
-  grid->constraintCount = kPanelColumns;
   grid->childAlignment = TextAnchor::MiddleCenter;
   game->_slicesActionPanel = panel;
+  return {panel, &plate->rectTransform(), {}, grid};
 }
 
 // The light bulb beside the panel's top and the pointing hand above everything else.
-void BuildHint(Transform* c) {
+RectTransform* BuildHint(Transform* c) {
   Button* bulb = MakeButton("HintButton", c, "sprites/sequences/hint_bulb.svg", kTopRight,
-                            {-kPanelWidth - 60, -170}, {kTargetSize, kTargetSize});
+                            {-60, -170}, {kTargetSize, kTargetSize});
   bulb->gameObject().GetComponent<Image>()->preserveAspect = true;
   Image* hand = MakeImage("Hand", c, "sprites/sequences/end/hand.svg", kCenter, {0, 0}, {170, 170});
   hand->raycastTarget = false;
@@ -157,6 +186,7 @@ void BuildHint(Transform* c) {
   bulb->onClick.Subscribe([handle] {
     if (handle) handle->ShowHint();
   });
+  return bulb->gameObject().rectTransform();
 }
 
 void BuildVictoryScreen() {
@@ -201,8 +231,8 @@ void BuildBasicProgramingScene() {
   // The hub first: every board component subscribes to it when it becomes active.
   GameObject::Create("EventManager")->AddComponent<EventManager>();
 
-  // The board is centred on the world origin; the camera looks a little to its right so the
-  // panel at the screen's right edge has room.
+  // The board is centred on the world origin; once it is built the game manager fits the
+  // camera so that the board fills the room left of the panel and below the header.
   GameObject* camera = MakeCamera(Color::FromBytes(150, 212, 245), 6);
   camera->transform().SetPosition({3.5f, 0, -10});
 
@@ -218,11 +248,15 @@ void BuildBasicProgramingScene() {
   game->backGround = backgroundRenderer;
   game->_GO_Socket = kSocketTemplate;
   game->_GO_ButtonAction = kButtonTemplate;
+  game->boardCanvas = canvas->GetComponent<CanvasScaler>();
   BuildHeader(c, game);
-  BuildPanel(c, game);
+  Panel panel = BuildPanel(c, game);
   MakeHomeButton(c, GlobalConstant::Scenes::levelSelector);
 
-  BuildHint(c);
+  panel.bulb = BuildHint(c);
+  game->arrangeInterface = [panel](int pieces, Vector2 canvasSize) {
+    return ArrangePanel(panel, pieces, canvasSize);
+  };
   BuildVictoryScreen();
 }
 
