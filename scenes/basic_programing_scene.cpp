@@ -31,13 +31,13 @@ using namespace BasicCoding;
 
 namespace {
 
+constexpr Vector2 kRight{1.f, 0.5f};
 constexpr const char* kSocketTemplate = "BasicSocket";
 constexpr const char* kButtonTemplate = "BasicButtonAction";
 constexpr float kButtonSize = kTargetSize;
-// The panel's cells, its plate's rim and where both stand from the screen's right edge.
+// The panel's cells, its plate's rim and its distance from the screen's edges.
 constexpr Vector2 kPanelSpacing{10, 12};
-constexpr float kPanelPadding = 0, kPlateRim = 14, kPanelRight = 28, kPanelDown = 40;
-constexpr Vector2 kRight{1.f, 0.5f};
+constexpr float kPlateRim = 14, kPanelEdge = 28, kPanelDown = 40;
 // Room the interface leaves the board: the header above, a small edge elsewhere (the panel's
 // side is added to it).
 constexpr BoardMargins kBoardEdges{30, 30, 180, 30};
@@ -47,22 +47,54 @@ struct Panel {
   Handle<GridLayoutGroup> grid;
 };
 
-// The panel takes the fewest columns its pieces need at as many rows as the screen's height
-// holds, so a short track leaves the board more room.
-BoardMargins ArrangePanel(const Panel& parts, int pieces, Vector2 canvasSize) {
-  const float cellStep = kButtonSize + kPanelSpacing.y;
-  const float height = canvasSize.y - 2 * (kPanelDown + kPlateRim) - 2 * kPanelPadding;
-  const int rowsFit = std::max(1, static_cast<int>((height + kPanelSpacing.y) / cellStep));
-  const int columns = std::max(1, (pieces + rowsFit - 1) / rowsFit);
-  const int rows = std::max(1, (pieces + columns - 1) / columns);
-  const Vector2 size{columns * kButtonSize + (columns - 1) * kPanelSpacing.x,
-                     rows * cellStep - kPanelSpacing.y + 2 * kPanelPadding};
-  if (RectTransform* panel = parts.panel.get()) panel->sizeDelta = size;
+// The panel stands at the right edge (way 0) or along the bottom (way 1, which gives tall
+// screens a larger board). It takes the fewest columns (at the right) or rows (at the
+// bottom) its pieces need, so a short track leaves the board more room. The hint bulb stands
+// beside its top-left corner at the right, beside its left end at the bottom.
+BoardMargins ArrangePanel(const Panel& parts, int pieces, Vector2 canvasSize, int way) {
+  const bool bottom = way == 1;
+  const Vector2 step = Vector2{kButtonSize, kButtonSize} + kPanelSpacing;
+  auto fitting = [](float room, float step, float spacing) {
+    return std::max(1, static_cast<int>((room + spacing) / step));
+  };
+  pieces = std::max(pieces, 1);
+  int columns, rows;
+  if (bottom) {
+    const float room = canvasSize.x - 2 * (kPanelEdge + kPlateRim) - kTargetSize - 60;
+    columns = fitting(room, step.x, kPanelSpacing.x);
+    rows = (pieces + columns - 1) / columns;
+    columns = (pieces + rows - 1) / rows;
+  } else {
+    const float room = canvasSize.y - 2 * (kPanelDown + kPlateRim);
+    rows = fitting(room, step.y, kPanelSpacing.y);
+    columns = (pieces + rows - 1) / rows;
+    rows = (pieces + columns - 1) / columns;
+  }
+  const Vector2 size{columns * step.x - kPanelSpacing.x, rows * step.y - kPanelSpacing.y};
+  const Vector2 anchor = bottom ? kBottomRight : kRight;
+  const Vector2 at = bottom ? Vector2{-kPanelEdge, kPanelEdge} : Vector2{-kPanelEdge, -kPanelDown};
+  const Vector2 rim{kPlateRim, kPlateRim};
+  if (RectTransform* panel = parts.panel.get()) {
+    panel->anchorMin = panel->anchorMax = panel->pivot = anchor;
+    panel->anchoredPosition = at;
+    panel->sizeDelta = size;
+  }
   if (GridLayoutGroup* grid = parts.grid.get()) grid->constraintCount = columns;
-  if (RectTransform* plate = parts.plate.get()) plate->sizeDelta = size + Vector2{2, 2} * kPlateRim;
-  if (RectTransform* bulb = parts.bulb.get()) bulb->anchoredPosition.x = -size.x - 60;
+  if (RectTransform* plate = parts.plate.get()) {
+    plate->anchorMin = plate->anchorMax = plate->pivot = anchor;
+    plate->anchoredPosition = at + Vector2{rim.x, bottom ? -rim.y : 0};
+    plate->sizeDelta = size + rim * 2;
+  }
+  if (RectTransform* bulb = parts.bulb.get()) {
+    bulb->anchorMin = bulb->anchorMax = bulb->pivot = bottom ? kBottomRight : kTopRight;
+    bulb->anchoredPosition = bottom ? Vector2{-kPanelEdge - size.x - kPlateRim - 30, kPanelEdge}
+                                    : Vector2{-size.x - 60, -170};
+  }
   BoardMargins margins = kBoardEdges;
-  margins.right += kPanelRight + size.x + kPlateRim;
+  if (bottom)
+    margins.bottom += kPanelEdge + size.y + kPlateRim;
+  else
+    margins.right += kPanelEdge + size.x + kPlateRim;
   return margins;
 }
 
@@ -154,12 +186,10 @@ void BuildHeader(Transform* c, GameManager* game) {
 }
 
 Panel BuildPanel(Transform* c, GameManager* game) {
-  Image* plate = MakeImage("PanelBackground", c, "sprites/basic/ui/panel.svg", kRight,
-                           {kPlateRim - kPanelRight, -kPanelDown}, {});
+  Image* plate = MakeImage("PanelBackground", c, "sprites/basic/ui/panel.svg", kRight, {0, 0}, {});
   plate->preserveAspect = false;
   plate->raycastTarget = false;
-  RectTransform* panel =
-      MakeElement("SlicesActionPanel", c, kRight, {-kPanelRight, -kPanelDown}, {});
+  RectTransform* panel = MakeElement("SlicesActionPanel", c, kRight, {0, 0}, {});
   auto* grid = panel->gameObject().AddComponent<GridLayoutGroup>();
   grid->cellSize = {kButtonSize, kButtonSize};
   grid->spacing = kPanelSpacing;
@@ -254,9 +284,10 @@ void BuildBasicProgramingScene() {
   MakeHomeButton(c, GlobalConstant::Scenes::levelSelector);
 
   panel.bulb = BuildHint(c);
-  game->arrangeInterface = [panel](int pieces, Vector2 canvasSize) {
-    return ArrangePanel(panel, pieces, canvasSize);
+  game->arrangeInterface = [panel](int pieces, Vector2 canvasSize, int way) {
+    return ArrangePanel(panel, pieces, canvasSize, way);
   };
+  game->interfaceArrangements = 2;
   BuildVictoryScreen();
 }
 

@@ -168,9 +168,20 @@ void GameManager::FitCameraToBoard() {
   const engine::Vector2 screen =
       engine::World::Current().System<engine::RenderSystem>().screenSize();
   const float scale = canvas->ComputeScaleFactor(screen);
-  const BoardMargins margins =
-      arrangeInterface(static_cast<int>(_sockets.size()), screen * (1 / scale));
-  const auto view = FitBoardView(screen, scale, margins, board, cell > 0 ? cell : 1, maxCellUnits);
+  const int pieces = static_cast<int>(_sockets.size());
+  const engine::Vector2 canvasSize = screen * (1 / scale);
+  // Of the arrangements the scene offers, the one that shows the board largest.
+  std::optional<BoardView> view;
+  int best = 0;
+  for (int way = 0; way < interfaceArrangements; ++way) {
+    const auto fit = FitBoardView(screen, scale, arrangeInterface(pieces, canvasSize, way), board,
+                                  cell > 0 ? cell : 1, maxCellUnits);
+    if (fit && (!view || fit->orthographicSize < view->orthographicSize - 1e-4f)) {
+      view = fit;
+      best = way;
+    }
+  }
+  arrangeInterface(pieces, canvasSize, best);
   if (!view) return;
   camera->orthographicSize = view->orthographicSize;
   const float z = camera->transform().position().z;

@@ -45,12 +45,14 @@ class GameManager : public engine::Component {
   engine::Handle<engine::SpriteRenderer> backGround;
   std::string _GO_Socket;  // socket template (carries Socket and its marker sprite)
   engine::Handle<LevelHeader> levelHeader;
-  // The interface's canvas and how it makes room for a board of a number of pieces (the
-  // canvas's size given in its reference units): once the level is built the panel is
-  // arranged for its pieces and the main camera fitted to show the board as large as the
-  // room left holds. Without them the camera is left as it is.
+  // The interface's canvas and the ways (0 to interfaceArrangements - 1) it can make room for
+  // a board of a number of pieces (the canvas's size in its reference units): arranging
+  // itself that way, it returns the room it leaves. Once the level is built the arrangement
+  // that shows the board largest is kept and the main camera fitted to the room it leaves.
+  // Without them the camera is left as it is.
   engine::Handle<engine::CanvasScaler> boardCanvas;
-  std::function<BoardMargins(int pieces, engine::Vector2 canvasSize)> arrangeInterface;
+  std::function<BoardMargins(int pieces, engine::Vector2 canvasSize, int way)> arrangeInterface;
+  int interfaceArrangements = 1;
   float maxCellUnits = 320;
   // In path order: index = _socketID.
   std::vector<engine::Handle<Socket>> _sockets;
