@@ -13,6 +13,7 @@
 #include "engine/input/pointer_handlers.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/render/camera.h"
+#include "engine/render/ui/button.h"
 #include "engine/render/ui/canvas.h"
 #include "engine/render/ui/graphic.h"
 #include "engine/render/ui/horizontal_scroll_snap.h"
@@ -137,8 +138,10 @@ void CheckTarget(engine::World& world, const GameObject& o, const engine::Camera
   if (own != hits.begin() && !IsSelfOrAncestor(hits.front().object, &o))
     out.push_back({PathOf(o), "covered by " + PathOf(*hits.front().object)});
   if (!rules.checkSizes) return;
+  // A loop's count is tapped like any button, even inside a crowded program.
+  const bool piece = IsProgramPiece(o) && !o.GetComponent<engine::Button>();
   const float minimum = ForParents(o, rules) ? rules.minimumParentsCm
-                        : IsProgramPiece(o)  ? rules.minimumPieceCm
+                        : piece              ? rules.minimumPieceCm
                                              : rules.minimumCm;
   const float size = std::min(r->width, r->height) * cmPerPixel;
   if (size + 1e-3f < minimum) out.push_back({PathOf(o), Cm(size) + ", below " + Cm(minimum)});

@@ -23,7 +23,8 @@ struct LayoutFinding {
 struct LayoutRules {
   float diagonalInches = 6;
   float minimumCm = 1.2f;
-  // Program pieces inside a program area, which shrink when the area is crowded.
+  // Program pieces inside a program area, which shrink when the area is crowded (a loop's
+  // count, a button, keeps `minimumCm`).
   float minimumPieceCm = 1.0f;
   // What only grown-ups use (under an object tagged `parentsTag`): an adult's finger.
   float minimumParentsCm = 0.9f;
