@@ -119,6 +119,12 @@ std::vector<ScreenState> States(bool everyBasicLevel) {
       {"sequences, full function body", 5, 3, 0, 7, Program("F", "R U R U R U R U")},
       {"sequences, both rows full of loops", 5, 3, 0, 7,
        Program("2{R} 2{U} 2{R} 2{F}", "2{R} 2{U} 2{R} 2{U}")},
+      // The widest palette (seven buttons, four columns) and the hint bulb beside it.
+      {"sequences, seven palette buttons, the hint, both rows full of loops", 5, 3, 2, 6,
+       [](engine::World& w) {
+         const std::string error = Program("2{R} 2{U} 2{R} 2{F}", "2{R} 2{U} 2{R} 2{U}")(w);
+         return error.empty() ? Show(w, "Canvas/HintButton") : error;
+       }},
   };
   for (ScreenState& s : BasicLevels(everyBasicLevel)) states.push_back(std::move(s));
   return states;
