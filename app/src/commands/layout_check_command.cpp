@@ -13,6 +13,7 @@
 #include "app/src/commands.h"
 #include "app/src/game_host.h"
 #include "app/src/layout/layout_check.h"
+#include "app/src/screen_size.h"
 #include "engine/core/game_object.h"
 #include "engine/prefs/player_prefs.h"
 #include "game/basic_coding/event_manager.h"
@@ -130,11 +131,6 @@ std::vector<ScreenState> States(bool everyBasicLevel) {
   return states;
 }
 
-bool ParseSize(const std::string& text, int& w, int& h) {
-  return std::sscanf(text.c_str(), "%dx%d", &w, &h) == 2 && w > 0 && h > 0 && w <= 8192 &&
-         h <= 8192;
-}
-
 struct LayoutCheckOptions {
   std::vector<std::string> sizes;
   bool withoutSizes = false;
@@ -153,7 +149,7 @@ int RunLayoutCheck(const AppOptions& options, const LayoutCheckOptions& check) {
   for (const std::string& size : sizes) {
     HostOptions host;
     host.headless = true;
-    if (!ParseSize(size, host.width, host.height)) {
+    if (!ParseScreenSize(size, host.width, host.height)) {
       std::cerr << "--size: expected WIDTHxHEIGHT, got '" << size << "'\n";
       return 2;
     }
