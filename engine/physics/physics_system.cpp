@@ -59,6 +59,11 @@ struct PhysicsSystem::Impl : public b2ContactListener {
   std::vector<Change> recorded;        // contact changes Box2D reported, in order
   bool removingBody = false;
   bool unloading = false;
+  // Whether a body was made, moved, reshaped or removed since the last step. A step of a
+  // world where none was changes nothing: the bodies never move by themselves (no gravity,
+  // no velocity), so every contact would test as it did. Only Box2D's sleep timers would
+  // run on, and sleeping changes no contact here (see Register).
+  bool changedSinceStep = true;
   InputSystem* input = nullptr;
   std::unique_ptr<Physics2DRaycaster> raycaster;
 
@@ -201,8 +206,11 @@ void PhysicsSystem::Register(Collider2D& c) {
   c.body_ = impl_->world.CreateBody(&def);
   c.system_ = this;
   const Vector3 s = t.lossyScale();
-  impl_->BuildFixture(c, c.ScaledShape({s.x, s.y}));
+  c.placed_scale_ = {s.x, s.y};
+  c.placed_from_.Record(t);
+  impl_->BuildFixture(c, c.ScaledShape(c.placed_scale_));
   impl_->colliders.push_back(&c);
+  impl_->changedSinceStep = true;
 }
 
 void PhysicsSystem::Unregister(Collider2D& c, bool notify) {
@@ -220,6 +228,7 @@ void PhysicsSystem::Unregister(Collider2D& c, bool notify) {
   impl_->removingBody = true;
   impl_->world.DestroyBody(c.body_);
   impl_->removingBody = false;
+  impl_->changedSinceStep = true;
   c.body_ = nullptr;
   c.fixture_ = nullptr;
   c.system_ = nullptr;
@@ -232,20 +241,29 @@ void PhysicsSystem::Unregister(Collider2D& c, bool notify) {
 void PhysicsSystem::Sync(Collider2D& c) {
   if (!c.body_) return;
   const Transform& t = c.transform();
-  const Vector3 p = t.position();
-  const float angle = t.rotation() * mathf::kDeg2Rad;
-  const b2Vec2 pos(p.x, p.y);
-  if (c.body_->GetPosition() != pos || c.body_->GetAngle() != angle) {
-    c.body_->SetTransform(pos, angle);
-    c.body_->SetLinearVelocity(b2Vec2(0, 0));
-    c.body_->SetAwake(true);
+  // Most bodies stay where they are from one frame to the next: composing their world pose
+  // again would only find the body already there.
+  if (!c.placed_from_.Matches(t)) {
+    const Vector3 p = t.position();
+    const float angle = t.rotation() * mathf::kDeg2Rad;
+    const b2Vec2 pos(p.x, p.y);
+    if (c.body_->GetPosition() != pos || c.body_->GetAngle() != angle) {
+      c.body_->SetTransform(pos, angle);
+      c.body_->SetLinearVelocity(b2Vec2(0, 0));
+      c.body_->SetAwake(true);
+      impl_->changedSinceStep = true;
+    }
+    const Vector3 s = t.lossyScale();
+    c.placed_scale_ = {s.x, s.y};
+    c.placed_from_.Record(t);
   }
-  const Vector3 s = t.lossyScale();
-  const std::array<float, 4> shape = c.ScaledShape({s.x, s.y});
+  // The collider's own size or offset may have changed.
+  const std::array<float, 4> shape = c.ScaledShape(c.placed_scale_);
   if (shape != c.built_shape_) {
     c.body_->DestroyFixture(c.fixture_);
     impl_->BuildFixture(c, shape);
     c.body_->SetAwake(true);
+    impl_->changedSinceStep = true;
   }
 }
 
@@ -263,7 +281,10 @@ void PhysicsSystem::Physics(World& world) {
         rb->transform().Translate(Vector3(rb->velocity * dt));
   }
   SyncBodies();
-  impl_->world.Step(world.fixedStep, kVelocityIterations, kPositionIterations);
+  if (impl_->changedSinceStep) {
+    impl_->changedSinceStep = false;
+    impl_->world.Step(world.fixedStep, kVelocityIterations, kPositionIterations);
+  }
   impl_->DeliverRecorded();
 }
 
