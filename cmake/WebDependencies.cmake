@@ -1,7 +1,7 @@
 # The web build's dependencies. The C libraries are built for WebAssembly from Debian's source
-# packages by scripts/web/build-libs.sh into PASITO_WEB_PREFIX; the header-only ones
-# (nlohmann-json, spdlog, fmt, CLI11) are Debian's own headers, copied next to the build so no
-# other host header is on the include path. Each gets the imported target name the desktop
+# packages by scripts/web/build-libs.sh into PASITO_WEB_PREFIX, fmt and spdlog too (compiled
+# once, as on the desktop); the header-only ones (nlohmann-json, CLI11) are Debian's own
+# headers, copied next to the build so no other host header is on the include path. Each gets the imported target name the desktop
 # build uses, so the layers' CMake files are the same for both builds.
 set(PASITO_WEB_PREFIX "" CACHE PATH "Libraries built for the web page (scripts/web/build-libs.sh)")
 if(NOT EXISTS "${PASITO_WEB_PREFIX}/lib/libSDL2.a")
@@ -10,7 +10,7 @@ if(NOT EXISTS "${PASITO_WEB_PREFIX}/lib/libSDL2.a")
 endif()
 
 set(_web_headers "${CMAKE_BINARY_DIR}/web-include")
-foreach(_dir nlohmann spdlog fmt CLI)
+foreach(_dir nlohmann CLI)
   if(NOT EXISTS "${_web_headers}/${_dir}")
     file(COPY "/usr/include/${_dir}" DESTINATION "${_web_headers}")
   endif()
@@ -41,11 +41,10 @@ pasito_web_library(box2d::box2d libbox2d.a)
 pasito_web_library(SQLite::SQLite3 libsqlite3.a)
 pasito_web_library(nlohmann_json::nlohmann_json)
 pasito_web_library(CLI11::CLI11)
-pasito_web_library(fmt::fmt)
-set_property(TARGET fmt::fmt PROPERTY INTERFACE_COMPILE_DEFINITIONS FMT_HEADER_ONLY)
-pasito_web_library(spdlog::spdlog)
+pasito_web_library(fmt::fmt libfmt.a)
+pasito_web_library(spdlog::spdlog libspdlog.a libfmt.a)
 set_property(TARGET spdlog::spdlog PROPERTY INTERFACE_COMPILE_DEFINITIONS
-  SPDLOG_FMT_EXTERNAL FMT_HEADER_ONLY)
+  SPDLOG_COMPILED_LIB SPDLOG_FMT_EXTERNAL)
 # The page has no fontconfig (font_match_web.cpp) and no curl (http_client_web.cpp).
 pasito_web_library(PkgConfig::FONTCONFIG)
 pasito_web_library(CURL::libcurl)

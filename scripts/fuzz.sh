@@ -11,8 +11,9 @@ bash scripts/install-deps.sh fuzz
 export CCACHE_BASEDIR="$PWD" CCACHE_NOHASHDIR=1
 BUILD_DIR="${PASITO_FUZZ_BUILD_DIR:-build/fuzz}"
 JOBS="${PASITO_JOBS:-$(nproc)}"
+# The sanitizer test build's flags (scripts/test.sh): reports keep file and line.
 cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_CXX_COMPILER=clang++-14 -DPASITO_SANITIZE=ON -DPASITO_FUZZ=ON \
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" -DCMAKE_CXX_COMPILER=clang++-14 -DPASITO_SANITIZE=ON -DPASITO_FUZZ=ON \
   -DPASITO_BUILD_TESTS=OFF -DPASITO_BUILD_BENCH=OFF >/dev/null
 TARGETS=()
 for src in fuzz/fuzz_*.cpp; do TARGETS+=("$(basename "$src" .cpp)"); done

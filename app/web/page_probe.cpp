@@ -7,6 +7,7 @@
 #include <emscripten.h>
 
 #include <algorithm>
+#include <cmath>
 #include <nlohmann/json.hpp>
 #include <string>
 
@@ -96,14 +97,17 @@ EMSCRIPTEN_KEEPALIVE const char* pasito_locate(const char* path) {
   return web::Keep(out.dump());
 }
 
-// {"time", "multiTapSeconds"}: the game's unscaled clock, and how long after a tap that left
-// a screen the next taps count as the rest of a double tap (and are dropped).
+// {"time", "tapsActFrom"}: the game's unscaled clock, and the time from which a tap acts again
+// after a tap that left a screen (taps before it are the rest of a double tap and are
+// dropped); null while the new screen has not been shown yet.
 EMSCRIPTEN_KEEPALIVE const char* pasito_clock() {
-  nlohmann::json out = {{"time", 0}, {"multiTapSeconds", 0}};
+  nlohmann::json out = {{"time", 0}, {"tapsActFrom", nullptr}};
   if (web::g_world) {
     out["time"] = web::g_world->clock().unscaledTime;
-    if (const auto* input = web::g_world->FindSystem<engine::InputSystem>())
-      out["multiTapSeconds"] = input->multiTapSeconds;
+    if (const auto* input = web::g_world->FindSystem<engine::InputSystem>()) {
+      const double from = input->multiTapEndsAt();
+      if (std::isfinite(from)) out["tapsActFrom"] = from;
+    }
   }
   return web::Keep(out.dump());
 }

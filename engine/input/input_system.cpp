@@ -1,6 +1,7 @@
 #include "engine/input/input_system.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/log.h"
 #include "engine/input/pointer_handlers.h"
@@ -322,6 +323,12 @@ void InputSystem::HandOverDrag(GameObject* newTarget) {
     impl_->eligibleForClick = false;
   }
   impl_->data.dragging = impl_->dragging;
+}
+
+double InputSystem::multiTapEndsAt() const {
+  if (impl_->burstLeftScreen || impl_->burstAwaitsNewScreen || impl_->burstRestartsNow)
+    return std::numeric_limits<double>::infinity();
+  return impl_->burstUntil;
 }
 
 bool InputSystem::pointerPressed() const {

@@ -63,6 +63,11 @@ class InputSystem : public FrameSystem {
   // Real seconds after a click that left the screen within which a further press is the rest
   // of a double or triple tap and is dropped (each dropped press starts the wait again).
   float multiTapSeconds = 0.3f;
+  // The real time (the clock's unscaledTime) from which a press counts as a new tap again
+  // after a click that left its screen: infinity until the new screen's interval has started
+  // (it starts once that screen has been shown), a time already past when no interval runs.
+  // Whoever taps by program (the browser test) waits for it instead of guessing.
+  double multiTapEndsAt() const;
 
   void Input(World& world) override;
   void Render(World& world) override;

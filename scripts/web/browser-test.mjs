@@ -118,14 +118,9 @@ async function waitFor(what, check, timeout = STEP_TIMEOUT_MS) {
 }
 
 const gameClock = () => inPage(() => JSON.parse(Module.ccall('pasito_clock', 'string')));
-// The game's clock when the test last saw a new scene. A tap that leaves a screen makes the
-// next taps within the double-tap interval of the new screen's first frame count as the rest
-// of a double tap (dropped, by design): a tap waits that interval out on the game's clock.
-let sceneSeenAt = 0;
 
 async function waitScene(name) {
   await waitFor(`scene ${name}`, async () => (await scene()) === name);
-  sceneSeenAt = (await gameClock()).time;
 }
 
 // An object that is active and has held still for a few frames (buttons rise into view).
@@ -145,24 +140,17 @@ async function settled(path) {
   });
 }
 
+// A tap that leaves a screen makes the taps right after the next screen first shows the rest
+// of a double tap (dropped, by design). The game says when that interval ends, on its own
+// clock; a slow first frame of the new screen moves the end later than the scene change.
 const pastDoubleTap = () => waitFor('the double-tap interval of the new screen over', async () => {
   const clock = await gameClock();
-  return clock.time > sceneSeenAt + clock.multiTapSeconds;
+  return clock.tapsActFrom !== null && clock.time >= clock.tapsActFrom;
 });
 
-// Taps `path` and waits for scene `name`. A tap that opens no screen within 15 s is logged
-// and made once more: now and then the page drops a tap on the map right after a second
-// start (cause not found yet; see docs/web.md), and the log keeps every such retry visible.
+// Taps `path` and waits for scene `name`.
 async function tapTo(path, name, options = {}) {
   await tap(path, options);
-  try {
-    await waitFor(`scene ${name}`, async () => (await scene()) === name, 15_000);
-  } catch {
-    if ((await scene()) !== name) {
-      log(`RETRY: the tap on ${path} opened no ${name} in 15 s; tapping again`);
-      await tap(path, options);
-    }
-  }
   await waitScene(name);
 }
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds the C libraries of the web page (SDL2, SDL2_image, FreeType, SDL2_ttf, SDL2_mixer,
-# Box2D, SQLite) for WebAssembly from Debian's source packages into PREFIX, once: a later run
+# Builds the libraries of the web page (SDL2, SDL2_image, FreeType, SDL2_ttf, SDL2_mixer,
+# Box2D, SQLite, fmt, spdlog) for WebAssembly from Debian's source packages into PREFIX, once: a later run
 # finds PREFIX/.complete and does nothing. Emscripten's own ports download from the internet,
 # so they are not used. Libraries that do not need each other build side by side.
 #
@@ -23,7 +23,7 @@ export EMCC_SKIP_SANITY_CHECK=1
 
 echo "web.sh: fetching Debian sources of the libraries"
 apt-get source -q --download-only libsdl2 libsdl2-image libsdl2-ttf libsdl2-mixer freetype \
-  box2d sqlite3 >"$WORK/apt-source.log" 2>&1 || {
+  box2d sqlite3 fmtlib spdlog >"$WORK/apt-source.log" 2>&1 || {
   cat "$WORK/apt-source.log" >&2
   exit 1
 }
@@ -79,7 +79,9 @@ wait_all() {  # waits for every background build; fails when any failed
 
 echo "web.sh: building the libraries for the page (a few minutes, once)"
 pids=()
-cmake_lib SDL2 SDL2-* -DSDL_STATIC=ON -DSDL_SHARED=OFF -DSDL_THREADS=ON -DSDL_TEST=OFF &
+# The game opens video and audio only: no joystick, haptic, sensor or HID code in the page.
+cmake_lib SDL2 SDL2-* -DSDL_STATIC=ON -DSDL_SHARED=OFF -DSDL_THREADS=ON -DSDL_TEST=OFF \
+  -DSDL_JOYSTICK=OFF -DSDL_HAPTIC=OFF -DSDL_SENSOR=OFF -DSDL_HIDAPI=OFF &
 pids+=($!)
 cmake_lib freetype freetype-* -DFT_DISABLE_ZLIB=ON -DFT_DISABLE_BZIP2=ON -DFT_DISABLE_PNG=ON \
   -DFT_DISABLE_HARFBUZZ=ON -DFT_DISABLE_BROTLI=ON &
@@ -88,6 +90,11 @@ cmake_lib box2d box2d-* -DBOX2D_BUILD_UNIT_TESTS=OFF -DBOX2D_BUILD_TESTBED=OFF \
   -DBOX2D_BUILD_DOCS=OFF &
 pids+=($!)
 sqlite_lib &
+pids+=($!)
+# fmt and spdlog compiled once, as on the desktop, rather than header-only in every file of the
+# page; they may throw (a bad format string), so they are built for exceptions as the page is.
+cmake_lib fmt fmtlib-* -DCMAKE_CXX_FLAGS="-pthread -fexceptions" -DFMT_DOC=OFF -DFMT_TEST=OFF \
+  -DFMT_INSTALL=ON &
 pids+=($!)
 wait_all "${pids[@]}"
 
@@ -105,6 +112,9 @@ cmake_lib SDL2_mixer SDL2_mixer-* -DSDL2MIXER_DEPS_SHARED=OFF -DSDL2MIXER_VENDOR
   -DSDL2MIXER_SAMPLES=OFF -DSDL2MIXER_CMD=OFF -DSDL2MIXER_FLAC=OFF -DSDL2MIXER_MOD=OFF \
   -DSDL2MIXER_MP3=OFF -DSDL2MIXER_MIDI=OFF -DSDL2MIXER_OPUS=OFF -DSDL2MIXER_VORBIS=OFF \
   -DSDL2MIXER_WAVE=ON &
+pids+=($!)
+cmake_lib spdlog spdlog-* -DCMAKE_CXX_FLAGS="-pthread -fexceptions" -DSPDLOG_FMT_EXTERNAL=ON \
+  -DSPDLOG_BUILD_EXAMPLE=OFF -DSPDLOG_BUILD_TESTS=OFF -DSPDLOG_BUILD_BENCH=OFF -DSPDLOG_INSTALL=ON &
 pids+=($!)
 wait_all "${pids[@]}"
 

@@ -52,14 +52,36 @@ std::function<std::string(engine::World&)> Program(std::string main, std::string
   };
 }
 
-std::vector<ScreenState> States() {
+// Coding-basics levels: the first one, and the two boards whose sockets come out smallest
+// (the camera fits the board to the room left of the panel, so the widest board, 8 cells,
+// and the tallest of the 12-piece ones, 7 by 4 cells).
+constexpr int kBasicStages = 8, kBasicLevels = 8;
+
+std::vector<ScreenState> BasicLevels(bool every) {
+  std::vector<ScreenState> out;
+  auto add = [&](int stage, int level) {
+    out.push_back({fmt::format("basic programming, stage {} level {}", stage + 1, level + 1), 4, 0,
+                   stage, level});
+  };
+  if (!every) {
+    add(0, 0);
+    add(0, 7);
+    add(4, 7);
+    return out;
+  }
+  for (int stage = 0; stage < kBasicStages; ++stage)
+    for (int level = 0; level < kBasicLevels; ++level) add(stage, level);
+  return out;
+}
+
+std::vector<ScreenState> States(bool everyBasicLevel) {
   auto raise = [](auto event) {
     return [event](engine::World&) -> std::string {
       event();
       return {};
     };
   };
-  return {
+  std::vector<ScreenState> states = {
       {"splash", 0},
       {"menu", 1},
       {"menu, parents' gate", 1, 2, 0, 0,
@@ -76,7 +98,6 @@ std::vector<ScreenState> States() {
       {"level selector", 3},
       {"level selector, locked level popup", 3, 2, 0, 0,
        [](engine::World& w) { return Show(w, "Canvas/LockedGamePopup"); }},
-      {"basic programming", 4, 0},
       {"basic programming, victory", 4, 0, 0, 0, raise([] {
          if (auto* hub = BasicCoding::EventManager::current()) hub->RaiseGoalReach();
        }),
@@ -94,6 +115,8 @@ std::vector<ScreenState> States() {
       {"sequences, four empty loops", 5, 2, 0, 7, Program("2{} 2{} 2{} 2{}")},
       {"sequences, full function body", 5, 3, 0, 7, Program("F", "R U R U R U R U")},
   };
+  for (ScreenState& s : BasicLevels(everyBasicLevel)) states.push_back(std::move(s));
+  return states;
 }
 
 bool ParseSize(const std::string& text, int& w, int& h) {
@@ -104,7 +127,9 @@ bool ParseSize(const std::string& text, int& w, int& h) {
 struct LayoutCheckOptions {
   std::vector<std::string> sizes;
   bool withoutSizes = false;
+  bool everyBasicLevel = false;
   float pieceMinimumCm = LayoutRules{}.minimumPieceCm;
+  float socketMinimumCm = LayoutRules{}.minimumSocketCm;
 };
 
 int RunLayoutCheck(const AppOptions& options, const LayoutCheckOptions& check) {
@@ -126,7 +151,7 @@ int RunLayoutCheck(const AppOptions& options, const LayoutCheckOptions& check) {
       std::cerr << "pasito: cannot open a headless display: " << game.error() << "\n";
       return 1;
     }
-    for (const ScreenState& state : States()) {
+    for (const ScreenState& state : States(check.everyBasicLevel)) {
       engine::PlayerPrefs::SetInt("CurrentCategory", state.category);
       engine::PlayerPrefs::SetInt("CurrentTematica", state.stage);
       engine::PlayerPrefs::SetInt("CurrentLevel", state.level);
@@ -149,6 +174,7 @@ int RunLayoutCheck(const AppOptions& options, const LayoutCheckOptions& check) {
       rules.checkSizes = !check.withoutSizes;
       rules.parentsTag = scenes::kForParentsTag;
       rules.minimumPieceCm = check.pieceMinimumCm;
+      rules.minimumSocketCm = check.socketMinimumCm;
       for (const LayoutFinding& f : CheckLayout(game.world(), screen, rules)) {
         ++findings;
         report.push_back(
@@ -174,8 +200,14 @@ void RegisterLayoutCheckCommand(CLI::App& cli, AppOptions& options, std::functio
                  "WIDTHxHEIGHT, repeatable (default: 4:3, 5:4, 16:10, 16:9, 19.5:9 and 21:9)");
   sc->add_flag("--without-sizes", check->withoutSizes,
                "Check placement and labels only, not the targets' sizes in cm");
+  sc->add_flag("--every-basic-level", check->everyBasicLevel,
+               "Check every shipped coding-basics level, not only the ones with the smallest "
+               "sockets");
   sc->add_option("--piece-minimum-cm", check->pieceMinimumCm,
                  "Smallest program piece in a program area, in cm (default 1.0)")
+      ->check(CLI::Range(0.f, 5.f));
+  sc->add_option("--socket-minimum-cm", check->socketMinimumCm,
+                 "Smallest drop target of a coding-basics socket, in cm (default 1.2)")
       ->check(CLI::Range(0.f, 5.f));
   sc->callback([&run, &options, check] {
     run = [&options, check] { return RunLayoutCheck(options, *check); };

@@ -25,6 +25,8 @@ struct LayoutRules {
   float minimumCm = 1.2f;
   // Program pieces inside a program area, which shrink when the area is crowded.
   float minimumPieceCm = 1.0f;
+  // The drop target of a coding-basics socket (the circle in which a dropped piece lands in it).
+  float minimumSocketCm = 1.2f;
   // What only grown-ups use (under an object tagged `parentsTag`): an adult's finger.
   float minimumParentsCm = 0.9f;
   std::string parentsTag;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "tests/engine/input/pointer_fixture.h"
 
 namespace engine::testing {
@@ -90,6 +93,28 @@ TEST_F(TapsAcrossScenes, ASlowFirstDrawingOfTheNewScreenDoesNotEatTheDoubleTapIn
   driver.Tap({50, 50});
   EXPECT_EQ(scene(), 1);
   EXPECT_EQ(clicks(), 1);
+}
+
+TEST_F(TapsAcrossScenes, TheReportedEndOfTheDoubleTapIntervalIsWhereTapsActAfterASlowNewScreen) {
+  // What a tapping program (the browser test) waits for. Measured from the moment the new
+  // scene is there, the interval would end too early: the slow build and the slow first drawing
+  // each move the clock by the window loop's longest step before the interval starts.
+  EXPECT_LE(input.multiTapEndsAt(), world.clock().unscaledTime);  // no interval runs
+  driver.Press({50, 50});
+  input.PointerUp({50, 50});
+  world.Step(1.f / 3);  // the click, then the long build
+  ASSERT_EQ(scene(), 1);
+  const double sceneChangedAt = world.clock().unscaledTime;
+  EXPECT_EQ(input.multiTapEndsAt(), std::numeric_limits<double>::infinity());
+  world.Step(1.f / 3);  // the first frame of the new screen, drawn slowly
+  world.Step(1.f / 3);
+  const double end = input.multiTapEndsAt();
+  ASSERT_TRUE(std::isfinite(end));
+  EXPECT_GT(end, sceneChangedAt + input.multiTapSeconds + 0.5);
+  ASSERT_TRUE(world.RunUntil([&] { return world.clock().unscaledTime >= end; }, 1.0));
+  driver.Tap({50, 50});
+  EXPECT_EQ(scene(), 2);
+  EXPECT_EQ(clicks(), 2);
 }
 
 TEST_F(TapsAcrossScenes, ATapAfterTheDoubleTapIntervalActsOnTheNewScreen) {
