@@ -100,7 +100,9 @@ void DrawQuad(RenderContext& ctx, SDL_Texture* texture, const SDL_FRect* src,
       // faster than it stretches a one-pixel texture over it.
       const SDL_Color c{ToByte(tint.r), ToByte(tint.g), ToByte(tint.b), ToByte(tint.a)};
       if (ctx.surface && FillOwnSurface(ctx, snapped, c)) return;
-      SDL_SetRenderDrawBlendMode(ctx.renderer, SDL_BLENDMODE_BLEND);
+      // Blending an opaque colour replaces what is there: the plain fill is the same pixels.
+      SDL_SetRenderDrawBlendMode(ctx.renderer,
+                                 c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
       SDL_SetRenderDrawColor(ctx.renderer, c.r, c.g, c.b, c.a);
       SDL_RenderFillRectF(ctx.renderer, &snapped);
       return;

@@ -1,8 +1,7 @@
 #pragma once
-// A test that plays the real game headless: a fake device, a store that lives in memory, an
-// offscreen display for the world (1280x720 unless a test sets `screenWidth`/`screenHeight`
-// in its constructor), and a pointer driver to tap with. `Base` is ::testing::Test or a
-// parameterised test.
+// A test that plays the real game headless: a fake device, a store that lives in memory, a
+// 1280x720 offscreen display for the world, and a pointer driver to tap with. `Base` is
+// ::testing::Test or a parameterised test.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -23,8 +22,8 @@ class HeadlessAppTest : public Base {
     previousDevice = engine::Device::Replace(std::move(fake));
     previousPrefs = engine::PlayerPrefs::Replace(nullptr);
     engine::DisplayOptions options;
-    options.width = screenWidth;
-    options.height = screenHeight;
+    options.width = 1280;
+    options.height = 720;
     options.headless = true;
     display = std::make_unique<engine::Display>(options);
     ASSERT_TRUE(display->ok()) << display->error();
@@ -37,7 +36,6 @@ class HeadlessAppTest : public Base {
     engine::PlayerPrefs::Replace(std::move(previousPrefs));
   }
 
-  int screenWidth = 1280, screenHeight = 720;
   engine::FakeDeviceInfo* device = nullptr;
   std::unique_ptr<engine::DeviceInfo> previousDevice;
   std::unique_ptr<engine::PreferenceStore> previousPrefs;

@@ -24,12 +24,9 @@ using engine::Vector2;
 
 class SocketDropTarget : public HeadlessAppTest<> {
  protected:
-  SocketDropTarget() {
-    screenWidth = 2520;
-    screenHeight = 1080;
-  }
   void SetUp() override {
     HeadlessAppTest::SetUp();
+    display->Resize(2520, 1080);
     scenes::RegisterAllScenes(world);
   }
 };

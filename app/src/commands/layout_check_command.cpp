@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include <CLI/CLI.hpp>
+#include <cctype>
 #include <cstdio>
 #include <functional>
 #include <iostream>
@@ -94,6 +95,8 @@ std::vector<ScreenState> States(bool everyBasicLevel) {
        }},
       {"menu, rating popup", 1, 2, 0, 0,
        [](engine::World& w) { return Show(w, "Canvas/ParentalArea/RatePopup"); }},
+      {"menu, review stars dialog", 1, 2, 0, 0,
+       [](engine::World& w) { return Show(w, "Canvas/ParentalArea/ReviewDialog"); }},
       {"map", 2},
       {"level selector", 3},
       {"level selector, locked level popup", 3, 2, 0, 0,
@@ -128,6 +131,7 @@ struct LayoutCheckOptions {
   std::vector<std::string> sizes;
   bool withoutSizes = false;
   bool everyBasicLevel = false;
+  std::string screenshots;  // folder for a picture of every screen checked, or none
   float pieceMinimumCm = LayoutRules{}.minimumPieceCm;
   float socketMinimumCm = LayoutRules{}.minimumSocketCm;
 };
@@ -175,6 +179,16 @@ int RunLayoutCheck(const AppOptions& options, const LayoutCheckOptions& check) {
       rules.parentsTag = scenes::kForParentsTag;
       rules.minimumPieceCm = check.pieceMinimumCm;
       rules.minimumSocketCm = check.socketMinimumCm;
+      if (!check.screenshots.empty()) {
+        std::string file = size + "-" + state.name;
+        for (char& ch : file)
+          if (!std::isalnum(static_cast<unsigned char>(ch)) && ch != '-') ch = '_';
+        const std::string path = check.screenshots + "/" + file + ".png";
+        if (!game.Screenshot(path)) {
+          std::cerr << "layout-check: cannot write " << path << "\n";
+          return 1;
+        }
+      }
       for (const LayoutFinding& f : CheckLayout(game.world(), screen, rules)) {
         ++findings;
         report.push_back(
@@ -203,6 +217,8 @@ void RegisterLayoutCheckCommand(CLI::App& cli, AppOptions& options, std::functio
   sc->add_flag("--every-basic-level", check->everyBasicLevel,
                "Check every shipped coding-basics level, not only the ones with the smallest "
                "sockets");
+  sc->add_option("--screenshots", check->screenshots,
+                 "Folder (existing) for a PNG of every screen checked, named by size and screen");
   sc->add_option("--piece-minimum-cm", check->pieceMinimumCm,
                  "Smallest program piece in a program area, in cm (default 1.0)")
       ->check(CLI::Range(0.f, 5.f));

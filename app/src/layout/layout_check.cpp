@@ -23,6 +23,7 @@
 #include "game/basic_coding/track.h"
 #include "game/sequences/sequence_area.h"
 #include "game/sequences/slice.h"
+#include "scenes/ui_kit.h"
 
 namespace app {
 
@@ -184,6 +185,54 @@ void CheckSockets(engine::World& world, const engine::Camera& camera, Vector2 sc
   }
 }
 
+Rect ElementRect(const engine::RectTransform& rt, const engine::Camera& camera) {
+  const Rect w = rt.WorldRect();
+  return ToScreen(camera, {w.x, w.y}, {w.x + w.width, w.y + w.height}, rt.position().z);
+}
+
+bool Within(const Rect& inner, const Rect& outer) {
+  return inner.x >= outer.x - kTolerancePixels && inner.y >= outer.y - kTolerancePixels &&
+         inner.x + inner.width <= outer.x + outer.width + kTolerancePixels &&
+         inner.y + inner.height <= outer.y + outer.height + kTolerancePixels;
+}
+
+bool ShowsText(const GameObject& o) {
+  const auto* label = o.GetComponent<engine::Text>();
+  return label && label->isActiveAndEnabled() && !label->text.empty() && label->color.a > 0;
+}
+
+// What a frame holds (the labels and targets beside it or inside it that lie within its
+// outer edge) stays off its border strip.
+void CheckFrames(engine::World& world, const engine::Camera& camera,
+                 std::vector<LayoutFinding>& out) {
+  for (const scenes::FrameBorder* border : world.FindObjectsOfType<scenes::FrameBorder>()) {
+    const GameObject& frame = border->gameObject();
+    const GameObject* holder = frame.parent();
+    if (!frame.activeInHierarchy() || !holder || !frame.rectTransform()) continue;
+    const Rect outer = ElementRect(*frame.rectTransform(), camera);
+    const Rect inner{outer.x + outer.width * border->left, outer.y + outer.height * border->top,
+                     outer.width * (1 - border->left - border->right),
+                     outer.height * (1 - border->top - border->bottom)};
+    world.ForEachObject(
+        [&](GameObject& o) {
+          if (&o == &frame || !o.activeInHierarchy() || !o.rectTransform() ||
+              !IsSelfOrAncestor(holder, &o))
+            return;
+          // A button's own label is judged with the button.
+          for (const GameObject* p = o.parent(); p && p != holder; p = p->parent())
+            if (TakesPointer(*p)) return;
+          std::optional<Rect> r;
+          if (ShowsText(o))
+            r = ElementRect(*o.rectTransform(), camera);
+          else if (TakesPointer(o))
+            r = ScreenRectOf(o, camera);
+          if (r && Within(*r, outer) && !Within(*r, inner))
+            out.push_back({PathOf(o), "lies on the border of " + PathOf(frame)});
+        },
+        false);
+  }
+}
+
 void CheckLabel(const engine::Text& label, float scaleFactor, std::vector<LayoutFinding>& out) {
   if (!label.isActiveAndEnabled() || label.text.empty() || label.color.a <= 0) return;
   const Rect frame = label.rectTransform().rect();
@@ -222,6 +271,7 @@ std::vector<LayoutFinding> CheckLayout(engine::World& world, Vector2 screen,
       },
       false);
   CheckSockets(world, *camera, screen, cmPerPixel, rules, out);
+  CheckFrames(world, *camera, out);
   for (engine::Text* label : world.FindObjectsOfType<engine::Text>()) {
     const engine::Canvas* canvas = label->canvas();
     CheckLabel(*label, canvas ? canvas->scaleFactor() : 1.f, out);

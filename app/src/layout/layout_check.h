@@ -2,7 +2,8 @@
 // What a child meets on the screen as it stands: every interactive target (an interface
 // element or a 2D collider whose object takes presses, drags or drops) must lie inside the
 // screen, be the top-most thing under its own centre, and measure at least its minimum on a
-// 6-inch phone of the screen's shape; every label's text must stay inside its frame.
+// 6-inch phone of the screen's shape; every label's text must stay inside its rect, and what
+// a framed panel holds must stay off the frame's border strip.
 #include <string>
 #include <vector>
 

@@ -44,8 +44,10 @@ TEST_F(SoftwareDrawing, BlendFillsMatchSdlsFillInEveryLayout) {
                             SDL_PIXELFORMAT_BGRA8888, SDL_PIXELFORMAT_RGB888};
   const SDL_Color colours[] = {
       {250, 176, 25, 38}, {255, 247, 227, 242}, {10, 20, 30, 0}, {0, 255, 128, 255}, {9, 8, 7, 1}};
-  // Inside, over two edges, and wholly outside.
-  const SDL_Rect rects[] = {{3, 4, 20, 9}, {-5, 10, 50, 40}, {60, 60, 5, 5}};
+  // Inside, over two edges, and wholly outside; rows that are no whole number of the loop's
+  // blocks of pixels (7 wide, a single column, 37 wide clipped).
+  const SDL_Rect rects[] = {
+      {3, 4, 20, 9}, {-5, 10, 50, 40}, {60, 60, 5, 5}, {1, 1, 7, 3}, {36, 0, 1, 23}};
   for (const Uint32 format : formats)
     for (const SDL_Color& c : colours)
       for (const SDL_Rect& r : rects) {
@@ -59,6 +61,18 @@ TEST_F(SoftwareDrawing, BlendFillsMatchSdlsFillInEveryLayout) {
         ASSERT_TRUE(BlendFillSurface(*ours, r, c));
         EXPECT_EQ(Pixels(sdl), Pixels(ours)) << SDL_GetPixelFormatName(format) << " alpha "
                                              << int(c.a) << " at " << r.x << "," << r.y;
+        if (c.a == 255) {
+          // An opaque colour is drawn unblended in a window: the same pixels as the blend.
+          SDL_Surface* plain = Noise(37, 23, format, 7);
+          SDL_Renderer* unblended = SDL_CreateSoftwareRenderer(plain);
+          SDL_SetRenderDrawBlendMode(unblended, SDL_BLENDMODE_NONE);
+          SDL_SetRenderDrawColor(unblended, c.r, c.g, c.b, c.a);
+          SDL_RenderFillRect(unblended, &r);
+          SDL_RenderFlush(unblended);
+          EXPECT_EQ(Pixels(sdl), Pixels(plain)) << SDL_GetPixelFormatName(format) << " unblended";
+          SDL_DestroyRenderer(unblended);
+          SDL_FreeSurface(plain);
+        }
         SDL_DestroyRenderer(renderer);
         SDL_FreeSurface(sdl);
         SDL_FreeSurface(ours);
