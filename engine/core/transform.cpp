@@ -203,13 +203,11 @@ TargetRef Transform::ref() const {
   return {this, owner_, lifetime()};
 }
 
-// Each count matching means that transform kept its parent too, so the walk up is over the
-// same chain as when it was recorded.
 bool TransformChainStamp::Matches(const Transform& t) const {
-  int i = 0;
-  for (const Transform* at = &t; at; at = at->parent(), ++i)
-    if (i >= depth_ || counts_[static_cast<std::size_t>(i)] != at->changeCount()) return false;
-  return i == depth_;
+  if (depth_ < 1 || chain_[0] != &t) return false;
+  for (std::size_t i = 0; i < static_cast<std::size_t>(depth_); ++i)
+    if (chain_[i]->changeCount() != counts_[i]) return false;
+  return true;
 }
 
 void TransformChainStamp::Record(const Transform& t) {
@@ -219,6 +217,7 @@ void TransformChainStamp::Record(const Transform& t) {
       depth_ = -1;
       return;
     }
+    chain_[static_cast<std::size_t>(depth_)] = at;
     counts_[static_cast<std::size_t>(depth_)] = at->changeCount();
   }
 }

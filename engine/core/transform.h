@@ -139,6 +139,9 @@ class TransformChainStamp {
 
  private:
   static constexpr int kMaxDepth = 8;
+  // The chain from the transform up, and each one's count then. While a count is the same its
+  // transform kept its parent, so the next one up is still the one recorded (and alive).
+  std::array<const Transform*, kMaxDepth> chain_{};
   std::array<std::uint64_t, kMaxDepth> counts_{};
   int depth_ = -1;  // -1: nothing that can match
 };

@@ -61,8 +61,7 @@ struct PhysicsSystem::Impl : public b2ContactListener {
   bool unloading = false;
   // Whether a body was made, moved, reshaped or removed since the last step. A step of a
   // world where none was changes nothing: the bodies never move by themselves (no gravity,
-  // no velocity), so every contact would test as it did. Only Box2D's sleep timers would
-  // run on, and sleeping changes no contact here (see Register).
+  // no velocity), so every contact would test as it did.
   bool changedSinceStep = true;
   InputSystem* input = nullptr;
   std::unique_ptr<Physics2DRaycaster> raycaster;
@@ -192,10 +191,10 @@ void PhysicsSystem::Register(Collider2D& c) {
   const Vector3 p = t.position();
   b2BodyDef def;
   // Dynamic, so that Box2D reports contacts between any two colliders; no gravity, no
-  // rotation of its own. A body that has not moved for a while sleeps: Box2D then neither
-  // solves it nor tests it against other sleepers, which keeps steps of large boards cheap.
-  // Contacts only change when something moves or changes shape, and Sync wakes a body that
-  // does, so every pair that could begin or end touching is still tested.
+  // rotation of its own. Contacts only change when something moves or changes shape, and
+  // Sync wakes a body that does, so every pair that could begin or end touching has an awake
+  // body in the step after the change. Every body sleeps again after each step (see
+  // Physics): Box2D tests no pair of sleepers, which keeps steps of large boards cheap.
   def.type = b2_dynamicBody;
   def.gravityScale = 0;
   def.allowSleep = true;
@@ -283,7 +282,12 @@ void PhysicsSystem::Physics(World& world) {
   SyncBodies();
   if (impl_->changedSinceStep) {
     impl_->changedSinceStep = false;
-    impl_->world.Step(world.fixedStep, kVelocityIterations, kPositionIterations);
+    // A step of no time: Box2D finds the pairs that came near and tests the pairs of awake
+    // bodies, which is all a world of sensors needs. There is nothing to solve (no body has
+    // a velocity, a sensor makes no island), and its solver would only run sleep timers.
+    impl_->world.Step(0, kVelocityIterations, kPositionIterations);
+    for (b2Body* b = impl_->world.GetBodyList(); b; b = b->GetNext())
+      if (b->IsAwake()) b->SetAwake(false);
   }
   impl_->DeliverRecorded();
 }
