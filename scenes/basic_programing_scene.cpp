@@ -45,7 +45,37 @@ constexpr BoardMargins kBoardEdges{30, 30, 180, 30};
 struct Panel {
   Handle<RectTransform> panel, plate, bulb;
   Handle<GridLayoutGroup> grid;
+  // The header: the category's title (and its shadow) and the level number's plate.
+  Handle<RectTransform> title, titleShadow, number;
 };
+
+constexpr Vector2 kTitleAt{-120, -40}, kShadowOffset{4, -4}, kNumberAt{420, -30};
+constexpr float kTitleWidth = 900, kNumberSize = 130;
+
+// The header's title and number stand centred at the top, the number right of the title;
+// where a panel at the right would hide the number they close up to the home button, the
+// number first.
+void ArrangeHeader(const Panel& parts, float canvasWidth, float panelLeft) {
+  const float centre = canvasWidth / 2, gap = 20;
+  Vector2 title = kTitleAt, number = kNumberAt;
+  float width = kTitleWidth;
+  if (centre + kNumberAt.x + kNumberSize / 2 + gap > panelLeft) {
+    const float homeRight = 30 + kTargetSize;
+    number.x = homeRight + gap + kNumberSize / 2 - centre;
+    const float left = homeRight + 2 * gap + kNumberSize, right = panelLeft - gap;
+    width = std::min(kTitleWidth, right - left);
+    title.x = (left + right) / 2 - centre;
+  }
+  if (RectTransform* t = parts.title.get()) {
+    t->anchoredPosition = title;
+    t->sizeDelta.x = width;
+  }
+  if (RectTransform* t = parts.titleShadow.get()) {
+    t->anchoredPosition = title + kShadowOffset;
+    t->sizeDelta.x = width;
+  }
+  if (RectTransform* t = parts.number.get()) t->anchoredPosition = number;
+}
 
 // The panel stands at the right edge (way 0) or along the bottom (way 1, which gives tall
 // screens a larger board). It takes the fewest columns (at the right) or rows (at the
@@ -95,6 +125,8 @@ BoardMargins ArrangePanel(const Panel& parts, int pieces, Vector2 canvasSize, in
     margins.bottom += kPanelEdge + size.y + kPlateRim;
   else
     margins.right += kPanelEdge + size.x + kPlateRim;
+  ArrangeHeader(parts, canvasSize.x,
+                bottom ? canvasSize.x : canvasSize.x - kPanelEdge - size.x - kPlateRim);
   return margins;
 }
 
@@ -166,14 +198,14 @@ void RegisterBasicTemplates(World& world) {
   }
 }
 
-void BuildHeader(Transform* c, GameManager* game) {
+void BuildHeader(Transform* c, GameManager* game, Panel& parts) {
   const Color shadow = Color{0.1f, 0.12f, 0.25f, 0.45f};
-  Text* categoryShadow = MakeLabel("LevelCategoryShadow", c, "", 72, kTop, {-116, -44}, {900, 110},
-                                   TextAnchor::MiddleCenter, shadow);
-  Text* category = MakeLabel("LevelCategory", c, "", 72, kTop, {-120, -40}, {900, 110},
+  Text* categoryShadow = MakeLabel("LevelCategoryShadow", c, "", 72, kTop, kTitleAt + kShadowOffset,
+                                   {kTitleWidth, 110}, TextAnchor::MiddleCenter, shadow);
+  Text* category = MakeLabel("LevelCategory", c, "", 72, kTop, kTitleAt, {kTitleWidth, 110},
                              TextAnchor::MiddleCenter, Color::white());
-  Image* plate =
-      MakeImage("LevelTitleBackground", c, UiSprite("button_round"), kTop, {420, -30}, {130, 130});
+  Image* plate = MakeImage("LevelTitleBackground", c, UiSprite("button_round"), kTop, kNumberAt,
+                           {kNumberSize, kNumberSize});
   plate->raycastTarget = false;
   Text* title = MakeLabel("LevelTitle", &plate->transform(), "", 66, kCenter, {0, 4}, {120, 110},
                           TextAnchor::MiddleCenter, Color::white());
@@ -183,9 +215,12 @@ void BuildHeader(Transform* c, GameManager* game) {
   header->_LevelTitleBackground = plate;
   header->_LevelTitle = title;
   game->levelHeader = header;
+  parts.title = &category->rectTransform();
+  parts.titleShadow = &categoryShadow->rectTransform();
+  parts.number = &plate->rectTransform();
 }
 
-Panel BuildPanel(Transform* c, GameManager* game) {
+void BuildPanel(Transform* c, GameManager* game, Panel& parts) {
   Image* plate = MakeImage("PanelBackground", c, "sprites/basic/ui/panel.svg", kRight, {0, 0}, {});
   plate->preserveAspect = false;
   plate->raycastTarget = false;
@@ -196,7 +231,9 @@ Panel BuildPanel(Transform* c, GameManager* game) {
   grid->constraint = GridLayoutGroup::Constraint::FixedColumnCount;
   grid->childAlignment = TextAnchor::MiddleCenter;
   game->_slicesActionPanel = panel;
-  return {panel, &plate->rectTransform(), {}, grid};
+  parts.panel = panel;
+  parts.plate = &plate->rectTransform();
+  parts.grid = grid;
 }
 
 // The light bulb beside the panel's top and the pointing hand above everything else.
@@ -279,8 +316,9 @@ void BuildBasicProgramingScene() {
   game->_GO_Socket = kSocketTemplate;
   game->_GO_ButtonAction = kButtonTemplate;
   game->boardCanvas = canvas->GetComponent<CanvasScaler>();
-  BuildHeader(c, game);
-  Panel panel = BuildPanel(c, game);
+  Panel panel;
+  BuildHeader(c, game, panel);
+  BuildPanel(c, game, panel);
   MakeHomeButton(c, GlobalConstant::Scenes::levelSelector);
 
   panel.bulb = BuildHint(c);

@@ -117,6 +117,8 @@ std::vector<ScreenState> States(bool everyBasicLevel) {
       {"sequences, two loops filling the program", 5, 2, 0, 7, Program("R 2{S R R} 3{U R}")},
       {"sequences, four empty loops", 5, 2, 0, 7, Program("2{} 2{} 2{} 2{}")},
       {"sequences, full function body", 5, 3, 0, 7, Program("F", "R U R U R U R U")},
+      {"sequences, both rows full of loops", 5, 3, 0, 7,
+       Program("2{R} 2{U} 2{R} 2{F}", "2{R} 2{U} 2{R} 2{U}")},
   };
   for (ScreenState& s : BasicLevels(everyBasicLevel)) states.push_back(std::move(s));
   return states;

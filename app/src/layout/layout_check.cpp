@@ -13,6 +13,7 @@
 #include "engine/input/pointer_handlers.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/render/camera.h"
+#include "engine/render/ui/button.h"
 #include "engine/render/ui/canvas.h"
 #include "engine/render/ui/graphic.h"
 #include "engine/render/ui/horizontal_scroll_snap.h"
@@ -158,8 +159,10 @@ void CheckTarget(engine::World& world, const GameObject& o, const engine::Camera
       return;
   const std::string path = PathOf(o);
   if (!CheckPlacement(world, path, *r, &o, camera, screen, out) || !rules.checkSizes) return;
+  // A loop's count is tapped like any button, even inside a crowded program.
+  const bool piece = IsProgramPiece(o) && !o.GetComponent<engine::Button>();
   const float minimum = ForParents(o, rules) ? rules.minimumParentsCm
-                        : IsProgramPiece(o)  ? rules.minimumPieceCm
+                        : piece              ? rules.minimumPieceCm
                                              : rules.minimumCm;
   CheckSize(path, *r, minimum, cmPerPixel, out);
 }

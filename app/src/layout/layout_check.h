@@ -24,7 +24,8 @@ struct LayoutFinding {
 struct LayoutRules {
   float diagonalInches = 6;
   float minimumCm = 1.2f;
-  // Program pieces inside a program area, which shrink when the area is crowded.
+  // Program pieces inside a program area, which shrink when the area is crowded (a loop's
+  // count, a button, keeps `minimumCm`).
   float minimumPieceCm = 1.0f;
   // The drop target of a coding-basics socket (the circle in which a dropped piece lands in it).
   float minimumSocketCm = 1.2f;
