@@ -13,6 +13,7 @@
 #include "app/src/commands.h"
 #include "app/src/game_host.h"
 #include "app/src/layout/layout_check.h"
+#include "app/src/screen_size.h"
 #include "engine/core/game_object.h"
 #include "engine/prefs/player_prefs.h"
 #include "game/basic_coding/event_manager.h"
@@ -119,14 +120,15 @@ std::vector<ScreenState> States(bool everyBasicLevel) {
       {"sequences, full function body", 5, 3, 0, 7, Program("F", "R U R U R U R U")},
       {"sequences, both rows full of loops", 5, 3, 0, 7,
        Program("2{R} 2{U} 2{R} 2{F}", "2{R} 2{U} 2{R} 2{U}")},
+      // The widest palette (seven buttons, four columns) and the hint bulb beside it.
+      {"sequences, seven palette buttons, the hint, both rows full of loops", 5, 3, 2, 6,
+       [](engine::World& w) {
+         const std::string error = Program("2{R} 2{U} 2{R} 2{F}", "2{R} 2{U} 2{R} 2{U}")(w);
+         return error.empty() ? Show(w, "Canvas/HintButton") : error;
+       }},
   };
   for (ScreenState& s : BasicLevels(everyBasicLevel)) states.push_back(std::move(s));
   return states;
-}
-
-bool ParseSize(const std::string& text, int& w, int& h) {
-  return std::sscanf(text.c_str(), "%dx%d", &w, &h) == 2 && w > 0 && h > 0 && w <= 8192 &&
-         h <= 8192;
 }
 
 struct LayoutCheckOptions {
@@ -147,7 +149,7 @@ int RunLayoutCheck(const AppOptions& options, const LayoutCheckOptions& check) {
   for (const std::string& size : sizes) {
     HostOptions host;
     host.headless = true;
-    if (!ParseSize(size, host.width, host.height)) {
+    if (!ParseScreenSize(size, host.width, host.height)) {
       std::cerr << "--size: expected WIDTHxHEIGHT, got '" << size << "'\n";
       return 2;
     }
