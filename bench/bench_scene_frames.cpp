@@ -1,6 +1,6 @@
 // One software-rendered frame (a whole World::Step with drawing and present) of each of the
-// game's scenes and overlays on the shipped content, headless, at 1280x720 (arg 0) and
-// 1920x1080 (arg 1). Every frame is drawn (none skipped as unchanged). A scene is reached the
+// game's scenes and overlays on the shipped content, headless, at 1280x720 (/720) and
+// 1920x1080 (/1080). Every frame is drawn (none skipped as unchanged). A scene is reached the
 // way a child reaches it (taps and drags through the automation script's own commands, a
 // sequences level's reference program placed and run), then 40 frames are timed one by one.
 // Each repetition builds its scene afresh.
@@ -46,7 +46,7 @@ std::filesystem::path data;
 
 // A fresh store for every repetition (a first start shows no rating popup, a later one does),
 // one disk cache for all (the rasters of a later start).
-std::unique_ptr<app::GameHost> Host(int arg) {
+std::unique_ptr<app::GameHost> Host(int height) {
   static int stores = 0;
   engine::log::SetConsoleLevel(engine::log::Level::Error);
   // The simulated ad network outlives a host: timers a former game set must not fire here.
@@ -55,8 +55,8 @@ std::unique_ptr<app::GameHost> Host(int arg) {
   options.dataDir = (data / ("store" + std::to_string(stores++))).string();
   app::HostOptions host;
   host.headless = true;
-  host.width = arg ? 1920 : 1280;
-  host.height = arg ? 1080 : 720;
+  host.width = height * 16 / 9;
+  host.height = height;
   return std::make_unique<app::GameHost>(options, host);
 }
 
@@ -215,8 +215,8 @@ int main(int argc, char** argv) {
   setenv("XDG_CACHE_HOME", (data / "cache").c_str(), 1);
   for (const Scene& scene : Scenes())
     benchmark::RegisterBenchmark((std::string("BM_Frame/") + scene.name).c_str(), BM_Frame, scene)
-        ->Arg(0)
-        ->Arg(1)
+        ->Arg(720)
+        ->Arg(1080)
         ->UseManualTime()
         ->Iterations(kFrames)
         ->Repetitions(5)

@@ -1,5 +1,6 @@
-// The software path's own drawing (blended fills into the target, stretched copies for scaled
-// blits) must put exactly the pixels on screen that SDL's software renderer puts there.
+// The software path's own drawing (blended fills and blits into the target, stretched copies
+// for scaled blits) must put exactly the pixels on screen that SDL's software renderer puts
+// there.
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>
 
@@ -8,6 +9,7 @@
 #include <random>
 #include <vector>
 
+#include "engine/render/software_blit.h"
 #include "engine/render/software_fill.h"
 #include "engine/render/texture_cache.h"
 
@@ -77,6 +79,68 @@ TEST_F(SoftwareDrawing, BlendFillsMatchSdlsFillInEveryLayout) {
         SDL_FreeSurface(sdl);
         SDL_FreeSurface(ours);
       }
+}
+
+TEST_F(SoftwareDrawing, BlendBlitsMatchSdlsBlitTintedOrNot) {
+  struct Case {
+    const char* name;
+    SDL_Rect src, dst;
+    SDL_Color mod;
+    bool clipped;
+  };
+  const Case cases[] = {
+      {"plain, inside", {0, 0, 30, 21}, {5, 6, 30, 21}, {255, 255, 255, 255}, false},
+      {"tinted", {0, 0, 30, 21}, {2, 3, 30, 21}, {51, 59, 94, 255}, false},
+      {"translucent", {0, 0, 30, 21}, {2, 3, 30, 21}, {255, 255, 255, 38}, false},
+      {"tinted and translucent, over the edges",
+       {0, 0, 30, 21},
+       {-7, 30, 30, 21},
+       {250, 176, 25, 115},
+       false},
+      {"plain, over the edges", {0, 0, 30, 21}, {40, -5, 30, 21}, {255, 255, 255, 255}, false},
+      {"part of the picture, under a clip",
+       {3, 2, 23, 13},
+       {10, 8, 23, 13},
+       {200, 255, 90, 200},
+       true},
+      {"plain, under a clip", {0, 0, 30, 21}, {12, 9, 30, 21}, {255, 255, 255, 255}, true},
+  };
+  const SDL_Rect clip{14, 11, 19, 9};
+  for (const Case& c : cases) {
+    SDL_Surface* sdlTarget = Noise(57, 43, SDL_PIXELFORMAT_RGBA32, 5);
+    SDL_Surface* ourTarget = Noise(57, 43, SDL_PIXELFORMAT_RGBA32, 5);
+    SDL_Surface* picture = Noise(30, 21, SDL_PIXELFORMAT_RGBA32, 9);
+    // Clear and opaque pixels take their own branches in SDL's blitter.
+    auto* px = static_cast<std::uint32_t*>(picture->pixels);
+    for (int i = 0; i < 30 * 21; i += 7) px[i] &= 0x00FFFFFFu;
+    for (int i = 3; i < 30 * 21; i += 5) px[i] |= 0xFF000000u;
+    for (int i = 0; i < 8; ++i) px[i] |= 0xFF000000u;  // a block of four opaque pixels
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(sdlTarget);
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, picture);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureColorMod(texture, c.mod.r, c.mod.g, c.mod.b);
+    SDL_SetTextureAlphaMod(texture, c.mod.a);
+    if (c.clipped) SDL_RenderSetClipRect(renderer, &clip);
+    SDL_RenderCopy(renderer, texture, &c.src, &c.dst);
+    SDL_RenderFlush(renderer);
+    const PixelRows rows{picture->pixels, picture->pitch, picture->w, picture->h,
+                         picture->format->format};
+    const SDL_Rect all{0, 0, ourTarget->w, ourTarget->h};
+    ASSERT_TRUE(BlendBlitSurface(rows, c.src, *ourTarget, {c.dst.x, c.dst.y},
+                                 c.clipped ? clip : all, c.mod))
+        << c.name;
+    EXPECT_EQ(Pixels(sdlTarget), Pixels(ourTarget)) << c.name;
+    SDL_DestroyTexture(texture);
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(picture);
+    SDL_FreeSurface(sdlTarget);
+    SDL_FreeSurface(ourTarget);
+  }
+  // Another layout is left to SDL.
+  SDL_Surface* argb = Noise(8, 8, SDL_PIXELFORMAT_ARGB8888, 1);
+  const PixelRows rows{argb->pixels, argb->pitch, 8, 8, argb->format->format};
+  EXPECT_FALSE(BlendBlitSurface(rows, {0, 0, 8, 8}, *argb, {0, 0}, {0, 0, 8, 8}, {1, 2, 3, 4}));
+  SDL_FreeSurface(argb);
 }
 
 TEST_F(SoftwareDrawing, StretchedCopiesBlitWhatTheScaledBlitDraws) {
