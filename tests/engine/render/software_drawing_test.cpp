@@ -39,6 +39,20 @@ class SoftwareDrawing : public ::testing::Test {
     }
     return out;
   }
+  // SDL's own fill of `r` over the noise every fill test starts from.
+  static std::vector<std::uint8_t> SdlFill(Uint32 format, const SDL_Rect& r, SDL_Color c,
+                                           SDL_BlendMode blend) {
+    SDL_Surface* target = Noise(37, 23, format, 7);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+    SDL_SetRenderDrawBlendMode(renderer, blend);
+    SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
+    SDL_RenderFillRect(renderer, &r);
+    SDL_RenderFlush(renderer);
+    std::vector<std::uint8_t> out = Pixels(target);
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(target);
+    return out;
+  }
 };
 
 TEST_F(SoftwareDrawing, BlendFillsMatchSdlsFillInEveryLayout) {
@@ -53,30 +67,16 @@ TEST_F(SoftwareDrawing, BlendFillsMatchSdlsFillInEveryLayout) {
   for (const Uint32 format : formats)
     for (const SDL_Color& c : colours)
       for (const SDL_Rect& r : rects) {
-        SDL_Surface* sdl = Noise(37, 23, format, 7);
+        const std::vector<std::uint8_t> sdl = SdlFill(format, r, c, SDL_BLENDMODE_BLEND);
         SDL_Surface* ours = Noise(37, 23, format, 7);
-        SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(sdl);
-        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_BLEND);
-        SDL_SetRenderDrawColor(renderer, c.r, c.g, c.b, c.a);
-        SDL_RenderFillRect(renderer, &r);
-        SDL_RenderFlush(renderer);
         ASSERT_TRUE(BlendFillSurface(*ours, r, c));
-        EXPECT_EQ(Pixels(sdl), Pixels(ours)) << SDL_GetPixelFormatName(format) << " alpha "
-                                             << int(c.a) << " at " << r.x << "," << r.y;
+        EXPECT_EQ(sdl, Pixels(ours)) << SDL_GetPixelFormatName(format) << " alpha " << int(c.a)
+                                     << " at " << r.x << "," << r.y;
+        // An opaque colour is drawn unblended in a window: the same pixels as the blend.
         if (c.a == 255) {
-          // An opaque colour is drawn unblended in a window: the same pixels as the blend.
-          SDL_Surface* plain = Noise(37, 23, format, 7);
-          SDL_Renderer* unblended = SDL_CreateSoftwareRenderer(plain);
-          SDL_SetRenderDrawBlendMode(unblended, SDL_BLENDMODE_NONE);
-          SDL_SetRenderDrawColor(unblended, c.r, c.g, c.b, c.a);
-          SDL_RenderFillRect(unblended, &r);
-          SDL_RenderFlush(unblended);
-          EXPECT_EQ(Pixels(sdl), Pixels(plain)) << SDL_GetPixelFormatName(format) << " unblended";
-          SDL_DestroyRenderer(unblended);
-          SDL_FreeSurface(plain);
+          EXPECT_EQ(sdl, SdlFill(format, r, c, SDL_BLENDMODE_NONE))
+              << SDL_GetPixelFormatName(format) << " unblended";
         }
-        SDL_DestroyRenderer(renderer);
-        SDL_FreeSurface(sdl);
         SDL_FreeSurface(ours);
       }
 }
