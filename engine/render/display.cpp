@@ -79,6 +79,7 @@ Display::Display(DisplayOptions options) : options_(std::move(options)) {
     if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                          (options_.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+#ifndef __EMSCRIPTEN__  // the page sizes its own canvas
     if (SDL_Rect usable; SDL_GetDisplayUsableBounds(0, &usable) == 0) {
       const Vector2 fit = WindowSizeWithin(
           {static_cast<float>(options_.width), static_cast<float>(options_.height)},
@@ -86,6 +87,7 @@ Display::Display(DisplayOptions options) : options_(std::move(options)) {
       options_.width = static_cast<int>(fit.x);
       options_.height = static_cast<int>(fit.y);
     }
+#endif
     window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED,
                                SDL_WINDOWPOS_CENTERED, options_.width, options_.height, flags);
     if (!window_) {
