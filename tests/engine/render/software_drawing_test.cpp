@@ -115,7 +115,8 @@ TEST_F(SoftwareDrawing, BlendBlitsMatchSdlsBlitTintedOrNot) {
     auto* px = static_cast<std::uint32_t*>(picture->pixels);
     for (int i = 0; i < 30 * 21; i += 7) px[i] &= 0x00FFFFFFu;
     for (int i = 3; i < 30 * 21; i += 5) px[i] |= 0xFF000000u;
-    for (int i = 0; i < 8; ++i) px[i] |= 0xFF000000u;  // a block of four opaque pixels
+    for (int i = 0; i < 8; ++i) px[i] |= 0xFF000000u;    // blocks of four opaque pixels
+    for (int i = 32; i < 40; ++i) px[i] &= 0x00FFFFFFu;  // and of four clear ones
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(sdlTarget);
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, picture);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
