@@ -97,8 +97,11 @@ void BlendRowModulated(const std::uint32_t* s, std::uint32_t* d, int n, SDL_Colo
     p = _mm_or_si128(_mm_andnot_si128(alphaLanes, p), _mm_and_si128(alphaLanes, m));
     return _mm_add_epi16(p, div255(_mm_mullo_epi16(d16, _mm_xor_si128(a, ff))));
   };
+  const __m128i alphas = _mm_set1_epi32(static_cast<int>(0xFF000000u));
   for (; x + 4 <= n; x += 4) {
     const __m128i sp = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + x));
+    // Clear source pixels stay clear whatever the tint: d = 0 + 255 * d / 255.
+    if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_and_si128(sp, alphas), zero)) == 0xFFFF) continue;
     auto* at = reinterpret_cast<__m128i*>(d + x);
     const __m128i dp = _mm_loadu_si128(at);
     const __m128i lo = blend(_mm_unpacklo_epi8(sp, zero), _mm_unpacklo_epi8(dp, zero));
