@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "app/src/game_host.h"
+#include "bench/scratch_main.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
@@ -35,8 +36,6 @@ namespace {
 
 constexpr int kCategory = 1, kStage = 0, kLevel = 0, kSequencesScene = 5;
 constexpr int kFrames = 120;
-
-std::filesystem::path data;
 
 double ProcessCpuSeconds() {
   timespec t{};
@@ -57,7 +56,7 @@ std::unique_ptr<app::GameHost> Scene(bool ads, std::string& error, bool drawEver
   engine::log::SetConsoleLevel(engine::log::Level::Error);
   services::ads::AdDevice::Reset();
   app::AppOptions options;
-  options.dataDir = data.string();
+  options.dataDir = bench::Scratch().string();
   app::HostOptions host;
   host.headless = true;
   auto game = std::make_unique<app::GameHost>(options, host);
@@ -203,15 +202,4 @@ BENCHMARK(BM_FrameSequencesAdsOnOffInterleaved)
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  // A store of the benchmark's own, never the player's.
-  data = std::filesystem::temp_directory_path() / ("pasito-bench-ads-" + std::to_string(getpid()));
-  std::filesystem::create_directories(data);
-  setenv("XDG_CACHE_HOME", (data / "cache").c_str(), 1);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  std::error_code ignored;
-  std::filesystem::remove_all(data, ignored);
-  return 0;
-}
+PASITO_BENCH_MAIN("ads")

@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "bench/scratch_main.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/tween/shortcuts.h"
@@ -46,4 +47,4 @@ BENCHMARK(BM_Frame)
 
 }  // namespace
 
-BENCHMARK_MAIN();
+PASITO_BENCH_MAIN("frame")

@@ -7,6 +7,7 @@
 #include <chrono>
 #include <string>
 
+#include "bench/scratch_main.h"
 #include "engine/core/log.h"
 #include "engine/resources/resources.h"
 #include "game/core/level_catalog.h"
@@ -52,4 +53,4 @@ BENCHMARK(BM_HintSolutionsOfEveryShippedLevel)->Unit(benchmark::kMillisecond)->I
 
 }  // namespace
 
-BENCHMARK_MAIN();
+PASITO_BENCH_MAIN("hint")

@@ -5,17 +5,13 @@
 #include <filesystem>
 #include <string>
 
+#include "bench/scratch_main.h"
 #include "engine/prefs/preference_store.h"
 
 namespace {
 
-std::filesystem::path MakeTempDirectory() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "pasito-bench-XXXXXX").string();
-  return mkdtemp(pattern.data()) ? std::filesystem::path(pattern) : std::filesystem::path();
-}
-
 void BM_SetIntThenSave(benchmark::State& state) {
-  const auto dir = MakeTempDirectory();
+  const auto dir = bench::Scratch() / "store";
   {
     auto store = engine::PreferenceStore::Open(dir);
     int level = 0;
@@ -37,4 +33,4 @@ BENCHMARK(BM_GetInt);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+PASITO_BENCH_MAIN("prefs")

@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "bench/scratch_main.h"
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
@@ -74,4 +75,4 @@ BENCHMARK(BM_RenderFrame200Sprites50Labels)
 
 }  // namespace
 
-BENCHMARK_MAIN();
+PASITO_BENCH_MAIN("render")

@@ -2,10 +2,12 @@
 //
 // BM_ShippedReferences plays every shipped sequences level (levels/1..3) with its reference
 // solution through app::RunLevel, scene built and torn down included, and reports how many
-// times faster than real time the runs go: the median and the slowest level.
+// times faster than real time the runs go: the median and the slowest level (named in the
+// label), on the wall clock and on the processor time the runs used.
 // BM_RunLevelBoardSize plays one 20-step program (16 s of game time to the reload) on boards
 // of 2 to 3,928 elements, so the cost per element can be read off: it should grow linearly.
 #include <benchmark/benchmark.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -19,6 +21,7 @@
 #include <vector>
 
 #include "app/src/run_level.h"
+#include "bench/scratch_main.h"
 #include "engine/core/log.h"
 #include "engine/resources/resources.h"
 
@@ -46,6 +49,12 @@ std::vector<Reference> ShippedReferences() {
   return out;
 }
 
+double ThreadCpuSeconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
 void BM_ShippedReferences(benchmark::State& state) {
   engine::log::SetConsoleLevel(engine::log::Level::Error);
   const std::vector<Reference> levels = ShippedReferences();
@@ -53,28 +62,44 @@ void BM_ShippedReferences(benchmark::State& state) {
     state.SkipWithError("no shipped sequences levels");
     return;
   }
-  std::vector<std::vector<double>> ratios(levels.size());
+  // Per level, game seconds over wall seconds and over the processor time of this thread
+  // (steadier on a shared machine, where a pinned core still waits now and then).
+  std::vector<std::vector<double>> wallRatios(levels.size()), cpuRatios(levels.size());
   for (auto _ : state) {
     for (std::size_t i = 0; i < levels.size(); ++i) {
+      const double cpu = ThreadCpuSeconds();
       const auto start = std::chrono::steady_clock::now();
       const app::RunLevelOutcome out =
           app::RunLevel({levels[i].file, levels[i].main, levels[i].function, 300});
       const double wall =
           std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+      const double used = ThreadCpuSeconds() - cpu;
       if (!out.report) {
         state.SkipWithError((levels[i].file + ": " + out.error).c_str());
         return;
       }
-      ratios[i].push_back((*out.report)["seconds"].get<double>() / wall);
+      const double seconds = (*out.report)["seconds"].get<double>();
+      wallRatios[i].push_back(seconds / wall);
+      cpuRatios[i].push_back(seconds / used);
     }
   }
   // Per level the best of its runs (the machine is shared), then across levels.
-  std::vector<double> best;
-  for (auto& r : ratios) best.push_back(*std::max_element(r.begin(), r.end()));
-  std::sort(best.begin(), best.end());
+  auto best = [](const std::vector<std::vector<double>>& ratios) {
+    std::vector<std::pair<double, std::size_t>> out;
+    for (std::size_t i = 0; i < ratios.size(); ++i)
+      out.emplace_back(*std::max_element(ratios[i].begin(), ratios[i].end()), i);
+    std::sort(out.begin(), out.end());
+    return out;
+  };
+  const auto wall = best(wallRatios), cpu = best(cpuRatios);
   state.counters["levels"] = static_cast<double>(levels.size());
-  state.counters["median x real time"] = best[best.size() / 2];
-  state.counters["slowest x real time"] = best.front();
+  state.counters["median x real time"] = wall[wall.size() / 2].first;
+  state.counters["slowest x real time"] = wall.front().first;
+  state.counters["cpu median x"] = cpu[cpu.size() / 2].first;
+  state.counters["cpu slowest x"] = cpu.front().first;
+  state.SetLabel("slowest: " + std::filesystem::path(levels[wall.front().second].file)
+                                   .lexically_relative(engine::Resources::Root())
+                                   .string());
 }
 BENCHMARK(BM_ShippedReferences)->Unit(benchmark::kMillisecond)->Iterations(3);
 
@@ -116,4 +141,4 @@ BENCHMARK(BM_RunLevelBoardSize)
 
 }  // namespace
 
-BENCHMARK_MAIN();
+PASITO_BENCH_MAIN("run-level")

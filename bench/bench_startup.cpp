@@ -23,6 +23,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/scratch_main.h"
 #include "engine/core/world.h"
 #include "engine/prefs/player_prefs.h"
 #include "engine/render/display.h"
@@ -35,7 +36,6 @@ namespace {
 
 constexpr int kMenuScene = 1;
 std::string self;
-std::filesystem::path scratch;
 
 void StartToFirstMenuFrame() {
   auto world = std::make_unique<engine::World>();
@@ -76,7 +76,7 @@ ProcessTime TimeProcess(std::vector<std::string> args) {
 
 void EmptyCache() {
   std::error_code ignored;
-  std::filesystem::remove_all(scratch / "cache", ignored);
+  std::filesystem::remove_all(bench::Scratch() / "cache", ignored);
 }
 
 void TimeStarts(benchmark::State& state, bool emptyCache) {
@@ -114,7 +114,7 @@ PASITO_PROCESS_BENCH(BM_StartupFreshProcessEmptyCache, 11);
 #ifdef PASITO_EXECUTABLE
 void BM_RunLevelCommand(benchmark::State& state) {
   const std::string level = (engine::Resources::Root() / "levels/1/0/00.json").string();
-  const std::string data = (scratch / "data").string();
+  const std::string data = (bench::Scratch() / "data").string();
   const std::vector<std::string> command = {
       PASITO_EXECUTABLE, "--data-dir", data, "run-level", level, "--program", "J J U"};
   TimeProcess(command);  // the cache warm, as after any earlier run
@@ -150,16 +150,10 @@ int main(int argc, char** argv) {
     _exit(0);
   }
   self = std::filesystem::canonical("/proc/self/exe").string();
-  scratch =
-      std::filesystem::temp_directory_path() / ("pasito-bench-startup-" + std::to_string(getpid()));
-  std::filesystem::create_directories(scratch / "data");
-  setenv("XDG_CACHE_HOME", (scratch / "cache").c_str(), 1);
-  setenv("PASITO_BENCH_DATA", (scratch / "data").c_str(), 1);
-  engine::PlayerPrefs::Open(scratch / "data");
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  std::error_code ignored;
-  std::filesystem::remove_all(scratch, ignored);
-  return 0;
+  return bench::Main(argc, argv, "startup", [] {
+    const auto data = bench::Scratch() / "data";
+    std::filesystem::create_directories(data);
+    setenv("PASITO_BENCH_DATA", data.c_str(), 1);
+    engine::PlayerPrefs::Open(data);
+  });
 }

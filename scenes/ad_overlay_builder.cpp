@@ -62,21 +62,24 @@ void RegisterAdTemplates(World& world) {
     // A canvas must be a scene root: the panel is one of its own, kept across scene loads by
     // the debugger itself.
     GameObject* canvas = MakeCanvas("AdsManagerDebugger Panel", kAdCanvasOrder + 1);
+    // A strip along the top, right of the home button: on every screen only titles stand
+    // there (the parents' button, a panel or a hint bulb begin farther right or lower).
     RectTransform* panel =
-        MakeElement("Log", &canvas->transform(), kTopLeft, {10, -10}, {760, 620});
+        MakeElement("Log", &canvas->transform(), kTopLeft, {280, -8}, {840, 170});
     Image* back = panel->gameObject().AddComponent<Image>();
     back->color = Color{0, 0, 0, 0.55f};
     back->raycastTarget = false;
-    Text* log = MakeLabel("Lines", panel, "", 20, kTopLeft, {12, -8}, {736, 540},
+    Text* log = MakeLabel("Lines", panel, "", 18, kTopLeft, {12, -6}, {620, 158},
                           TextAnchor::UpperLeft, Color::white(), false);
     log->resizeTextForBestFit = false;
     Button* lowMemory =
-        MakeButton("Low Memory", panel, UiSprite("button_wide"), kBottomLeft, {12, 10}, {240, 56});
-    MakeLabel("Text", &lowMemory->transform(), "Low memory", 24, kCenter, {}, {220, 50});
+        MakeButton("Low Memory", panel, UiSprite("button_wide"), kTopRight, {-10, -10}, {196, 72});
+    MakeLabel("Text", &lowMemory->transform(), "Low memory", 22, kCenter, {}, {184, 60});
     Button* stall =
-        MakeButton("ANR", panel, UiSprite("button_wide"), kBottomLeft, {268, 10}, {240, 56});
-    MakeLabel("Text", &stall->transform(), "Stall (ANR)", 24, kCenter, {}, {220, 50});
+        MakeButton("ANR", panel, UiSprite("button_wide"), kBottomRight, {-10, 10}, {196, 72});
+    MakeLabel("Text", &stall->transform(), "Stall (ANR)", 22, kCenter, {}, {184, 60});
     auto* debugger = canvas->AddComponent<Vantora::AdsDebugger>();
+    debugger->maxLines = 6;  // the product line and the five newest
     debugger->m_debugTexts = log;
     debugger->ANRButton = stall;
     engine::Handle<Vantora::AdsDebugger> handle(debugger);

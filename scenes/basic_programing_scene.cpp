@@ -1,11 +1,13 @@
 // Scene 4: the basic-programming game. The level's board (background, path of sockets,
 // figure, start and goal) is in the world; the panel of shuffled pieces stands at the right
 // edge, the category and level number at the top, the victory screen over everything.
+#include <algorithm>
 #include <array>
 
 #include "engine/core/world.h"
 #include "engine/render/sprite_renderer.h"
 #include "engine/render/ui/canvas_group.h"
+#include "engine/render/ui/canvas_scaler.h"
 #include "engine/render/ui/layout_group.h"
 #include "game/basic_coding/button_action.h"
 #include "game/basic_coding/end_level_canvas.h"
@@ -29,13 +31,104 @@ using namespace BasicCoding;
 
 namespace {
 
+constexpr Vector2 kRight{1.f, 0.5f};
 constexpr const char* kSocketTemplate = "BasicSocket";
 constexpr const char* kButtonTemplate = "BasicButtonAction";
 constexpr float kButtonSize = kTargetSize;
-// The panel holds up to 12 pieces (the longest track): 3 columns of 4.
-constexpr int kPanelColumns = 3;
-constexpr float kPanelWidth = kPanelColumns * kButtonSize + (kPanelColumns - 1) * 10;
-constexpr Vector2 kRight{1.f, 0.5f};
+// The panel's cells, its plate's rim and its distance from the screen's edges.
+constexpr Vector2 kPanelSpacing{10, 12};
+constexpr float kPlateRim = 14, kPanelEdge = 28, kPanelDown = 40;
+// Room the interface leaves the board: the header above, a small edge elsewhere (the panel's
+// side is added to it).
+constexpr BoardMargins kBoardEdges{30, 30, 180, 30};
+
+struct Panel {
+  Handle<RectTransform> panel, plate, bulb;
+  Handle<GridLayoutGroup> grid;
+  // The header: the category's title (and its shadow) and the level number's plate.
+  Handle<RectTransform> title, titleShadow, number;
+};
+
+constexpr Vector2 kTitleAt{-120, -40}, kShadowOffset{4, -4}, kNumberAt{420, -30};
+constexpr float kTitleWidth = 900, kNumberSize = 130;
+
+// The header's title and number stand centred at the top, the number right of the title;
+// where a panel at the right would hide the number they close up to the home button, the
+// number first.
+void ArrangeHeader(const Panel& parts, float canvasWidth, float panelLeft) {
+  const float centre = canvasWidth / 2, gap = 20;
+  Vector2 title = kTitleAt, number = kNumberAt;
+  float width = kTitleWidth;
+  if (centre + kNumberAt.x + kNumberSize / 2 + gap > panelLeft) {
+    const float homeRight = 30 + kTargetSize;
+    number.x = homeRight + gap + kNumberSize / 2 - centre;
+    const float left = homeRight + 2 * gap + kNumberSize, right = panelLeft - gap;
+    width = std::min(kTitleWidth, right - left);
+    title.x = (left + right) / 2 - centre;
+  }
+  if (RectTransform* t = parts.title.get()) {
+    t->anchoredPosition = title;
+    t->sizeDelta.x = width;
+  }
+  if (RectTransform* t = parts.titleShadow.get()) {
+    t->anchoredPosition = title + kShadowOffset;
+    t->sizeDelta.x = width;
+  }
+  if (RectTransform* t = parts.number.get()) t->anchoredPosition = number;
+}
+
+// The panel stands at the right edge (way 0) or along the bottom (way 1, which gives tall
+// screens a larger board). It takes the fewest columns (at the right) or rows (at the
+// bottom) its pieces need, so a short track leaves the board more room. The hint bulb stands
+// beside its top-left corner at the right, beside its left end at the bottom.
+BoardMargins ArrangePanel(const Panel& parts, int pieces, Vector2 canvasSize, int way) {
+  const bool bottom = way == 1;
+  const Vector2 step = Vector2{kButtonSize, kButtonSize} + kPanelSpacing;
+  auto fitting = [](float room, float step, float spacing) {
+    return std::max(1, static_cast<int>((room + spacing) / step));
+  };
+  pieces = std::max(pieces, 1);
+  int columns, rows;
+  if (bottom) {
+    const float room = canvasSize.x - 2 * (kPanelEdge + kPlateRim) - kTargetSize - 60;
+    columns = fitting(room, step.x, kPanelSpacing.x);
+    rows = (pieces + columns - 1) / columns;
+    columns = (pieces + rows - 1) / rows;
+  } else {
+    const float room = canvasSize.y - 2 * (kPanelDown + kPlateRim);
+    rows = fitting(room, step.y, kPanelSpacing.y);
+    columns = (pieces + rows - 1) / rows;
+    rows = (pieces + columns - 1) / columns;
+  }
+  const Vector2 size{columns * step.x - kPanelSpacing.x, rows * step.y - kPanelSpacing.y};
+  const Vector2 anchor = bottom ? kBottomRight : kRight;
+  const Vector2 at = bottom ? Vector2{-kPanelEdge, kPanelEdge} : Vector2{-kPanelEdge, -kPanelDown};
+  const Vector2 rim{kPlateRim, kPlateRim};
+  if (RectTransform* panel = parts.panel.get()) {
+    panel->anchorMin = panel->anchorMax = panel->pivot = anchor;
+    panel->anchoredPosition = at;
+    panel->sizeDelta = size;
+  }
+  if (GridLayoutGroup* grid = parts.grid.get()) grid->constraintCount = columns;
+  if (RectTransform* plate = parts.plate.get()) {
+    plate->anchorMin = plate->anchorMax = plate->pivot = anchor;
+    plate->anchoredPosition = at + Vector2{rim.x, bottom ? -rim.y : 0};
+    plate->sizeDelta = size + rim * 2;
+  }
+  if (RectTransform* bulb = parts.bulb.get()) {
+    bulb->anchorMin = bulb->anchorMax = bulb->pivot = bottom ? kBottomRight : kTopRight;
+    bulb->anchoredPosition = bottom ? Vector2{-kPanelEdge - size.x - kPlateRim - 30, kPanelEdge}
+                                    : Vector2{-size.x - 60, -170};
+  }
+  BoardMargins margins = kBoardEdges;
+  if (bottom)
+    margins.bottom += kPanelEdge + size.y + kPlateRim;
+  else
+    margins.right += kPanelEdge + size.x + kPlateRim;
+  ArrangeHeader(parts, canvasSize.x,
+                bottom ? canvasSize.x : canvasSize.x - kPanelEdge - size.x - kPlateRim);
+  return margins;
+}
 
 // Victory animation template name, stage picture.
 constexpr std::array<std::pair<const char*, const char*>, 8> kVictories = {{
@@ -105,14 +198,14 @@ void RegisterBasicTemplates(World& world) {
   }
 }
 
-void BuildHeader(Transform* c, GameManager* game) {
+void BuildHeader(Transform* c, GameManager* game, Panel& parts) {
   const Color shadow = Color{0.1f, 0.12f, 0.25f, 0.45f};
-  Text* categoryShadow = MakeLabel("LevelCategoryShadow", c, "", 72, kTop, {-116, -44}, {900, 110},
-                                   TextAnchor::MiddleCenter, shadow);
-  Text* category = MakeLabel("LevelCategory", c, "", 72, kTop, {-120, -40}, {900, 110},
+  Text* categoryShadow = MakeLabel("LevelCategoryShadow", c, "", 72, kTop, kTitleAt + kShadowOffset,
+                                   {kTitleWidth, 110}, TextAnchor::MiddleCenter, shadow);
+  Text* category = MakeLabel("LevelCategory", c, "", 72, kTop, kTitleAt, {kTitleWidth, 110},
                              TextAnchor::MiddleCenter, Color::white());
-  Image* plate =
-      MakeImage("LevelTitleBackground", c, UiSprite("button_round"), kTop, {420, -30}, {130, 130});
+  Image* plate = MakeImage("LevelTitleBackground", c, UiSprite("button_round"), kTop, kNumberAt,
+                           {kNumberSize, kNumberSize});
   plate->raycastTarget = false;
   Text* title = MakeLabel("LevelTitle", &plate->transform(), "", 66, kCenter, {0, 4}, {120, 110},
                           TextAnchor::MiddleCenter, Color::white());
@@ -122,28 +215,31 @@ void BuildHeader(Transform* c, GameManager* game) {
   header->_LevelTitleBackground = plate;
   header->_LevelTitle = title;
   game->levelHeader = header;
+  parts.title = &category->rectTransform();
+  parts.titleShadow = &categoryShadow->rectTransform();
+  parts.number = &plate->rectTransform();
 }
 
-void BuildPanel(Transform* c, GameManager* game) {
-  Image* plate = MakeImage("PanelBackground", c, "sprites/basic/ui/panel.svg", kRight, {-14, -40},
-                           {kPanelWidth + 28, 960});
+void BuildPanel(Transform* c, GameManager* game, Panel& parts) {
+  Image* plate = MakeImage("PanelBackground", c, "sprites/basic/ui/panel.svg", kRight, {0, 0}, {});
   plate->preserveAspect = false;
   plate->raycastTarget = false;
-  RectTransform* panel =
-      MakeElement("SlicesActionPanel", c, kRight, {-28, -40}, {kPanelWidth, 4 * kButtonSize + 36});
+  RectTransform* panel = MakeElement("SlicesActionPanel", c, kRight, {0, 0}, {});
   auto* grid = panel->gameObject().AddComponent<GridLayoutGroup>();
   grid->cellSize = {kButtonSize, kButtonSize};
-  grid->spacing = {10, 12};
+  grid->spacing = kPanelSpacing;
   grid->constraint = GridLayoutGroup::Constraint::FixedColumnCount;
-  grid->constraintCount = kPanelColumns;
   grid->childAlignment = TextAnchor::MiddleCenter;
   game->_slicesActionPanel = panel;
+  parts.panel = panel;
+  parts.plate = &plate->rectTransform();
+  parts.grid = grid;
 }
 
 // The light bulb beside the panel's top and the pointing hand above everything else.
-void BuildHint(Transform* c) {
+RectTransform* BuildHint(Transform* c) {
   Button* bulb = MakeButton("HintButton", c, "sprites/sequences/hint_bulb.svg", kTopRight,
-                            {-kPanelWidth - 60, -170}, {kTargetSize, kTargetSize});
+                            {-60, -170}, {kTargetSize, kTargetSize});
   bulb->gameObject().GetComponent<Image>()->preserveAspect = true;
   Image* hand = MakeImage("Hand", c, "sprites/sequences/end/hand.svg", kCenter, {0, 0}, {170, 170});
   hand->raycastTarget = false;
@@ -157,6 +253,7 @@ void BuildHint(Transform* c) {
   bulb->onClick.Subscribe([handle] {
     if (handle) handle->ShowHint();
   });
+  return bulb->gameObject().rectTransform();
 }
 
 void BuildVictoryScreen() {
@@ -201,8 +298,8 @@ void BuildBasicProgramingScene() {
   // The hub first: every board component subscribes to it when it becomes active.
   GameObject::Create("EventManager")->AddComponent<EventManager>();
 
-  // The board is centred on the world origin; the camera looks a little to its right so the
-  // panel at the screen's right edge has room.
+  // The board is centred on the world origin; once it is built the game manager fits the
+  // camera so that the board fills the room left of the panel and below the header.
   GameObject* camera = MakeCamera(Color::FromBytes(150, 212, 245), 6);
   camera->transform().SetPosition({3.5f, 0, -10});
 
@@ -218,11 +315,17 @@ void BuildBasicProgramingScene() {
   game->backGround = backgroundRenderer;
   game->_GO_Socket = kSocketTemplate;
   game->_GO_ButtonAction = kButtonTemplate;
-  BuildHeader(c, game);
-  BuildPanel(c, game);
+  game->boardCanvas = canvas->GetComponent<CanvasScaler>();
+  Panel panel;
+  BuildHeader(c, game, panel);
+  BuildPanel(c, game, panel);
   MakeHomeButton(c, GlobalConstant::Scenes::levelSelector);
 
-  BuildHint(c);
+  panel.bulb = BuildHint(c);
+  game->arrangeInterface = [panel](int pieces, Vector2 canvasSize, int way) {
+    return ArrangePanel(panel, pieces, canvasSize, way);
+  };
+  game->interfaceArrangements = 2;
   BuildVictoryScreen();
 }
 

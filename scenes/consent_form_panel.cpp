@@ -25,9 +25,7 @@ void ShowConsentFormPanel(std::function<void(services::ConsentChoice)> answer) {
   engine::Transform* root = &canvas->transform();
   auto* dim = MakeStretched("Dim", root)->gameObject().AddComponent<engine::Image>();
   dim->color = kDim;
-  engine::Image* panel =
-      MakeImage("Panel", root, UiSprite("popup_panel"), kCenter, {}, {1200, 640});
-  panel->preserveAspect = false;
+  engine::Image* panel = MakeFrame("Panel", root, kCenter, {}, {1200, 640});
   engine::Transform* p = &panel->transform();
   MakeLabel("Title", p, UiText(TextKeys::CONSENT_TITLE), 54, kCenter, {0, 220}, {1080, 80});
   MakeLabel("Text", p, UiText(TextKeys::CONSENT_TEXT), 38, kCenter, {0, 70}, {1040, 190},

@@ -54,14 +54,13 @@ LockedGamePopup* BuildLockedPopup(Transform* canvas) {
   RectTransform* root = MakeStretched("LockedGamePopup", canvas);
   auto* dim = root->gameObject().AddComponent<Image>();
   dim->color = Color{0.1f, 0.12f, 0.25f, 0.55f};  // catches taps behind the popup
-  Image* panel = MakeImage("Panel", root, UiSprite("popup_panel"), kCenter, {0, 0}, {1100, 700});
-  panel->preserveAspect = false;
-  Text* message = MakeLabel("Message", &panel->transform(), "", 58, kTop, {0, -70}, {900, 200});
+  Image* panel = MakeFrame("Panel", root, kCenter, {0, 0}, {1100, 700});
+  Text* message = MakeLabel("Message", &panel->transform(), "", 58, kTop, {0, -84}, {900, 200});
   message->gameObject().AddComponent<SetText>()->textCode = GlobalConstant::WATCHREWARDEDTXT;
   message->wrap = true;
 
   Button* play = MakeButton("PlayButton", &panel->transform(), UiSprite("button_wide"), kBottom,
-                            {0, 80}, {540, 240}, Color::FromBytes(120, 200, 90));
+                            {0, 104}, {540, 240}, Color::FromBytes(120, 200, 90));
   auto* group = play->gameObject().AddComponent<CanvasGroup>();
   MakeImage("Icon", &play->transform(), UiSprite("play_video"), kCenter, {-150, 0}, {150, 150})
       ->raycastTarget = false;

@@ -55,9 +55,7 @@ Image* Dimmer(const std::string& name, Transform* parent) {
 }
 
 Image* Panel(const std::string& name, Transform* parent, Vector2 size) {
-  Image* panel = MakeImage(name, parent, UiSprite("popup_panel"), kCenter, {}, size);
-  panel->preserveAspect = false;
-  return panel;
+  return MakeFrame(name, parent, kCenter, {}, size);
 }
 
 Button* LabelledButton(const std::string& name, Transform* parent, const std::string& sprite,
@@ -78,22 +76,23 @@ Button* IconButton(const std::string& name, Transform* parent, const std::string
 
 void BuildGate(GameObject* gateObject, ParentalControlManager* manager) {
   Transform* gate = &gateObject->transform();
-  Panel("Frame", gate, {1060, 1060});
-  MakeLabel("Title", gate, T(TextKeys::PARENTAL_GATE_TITLE), 64, kCenter, {0, 400}, {700, 90});
-  MakeLabel("Hint", gate, T(TextKeys::PARENTAL_GATE_HINT), 40, kCenter, {0, 320}, {820, 70},
+  Panel("Frame", gate, {1240, 1000});
+  MakeLabel("Title", gate, T(TextKeys::PARENTAL_GATE_TITLE), 64, kCenter, {0, 330}, {900, 90});
+  MakeLabel("Hint", gate, T(TextKeys::PARENTAL_GATE_HINT), 40, kCenter, {0, 248}, {900, 64},
             TextAnchor::MiddleCenter, kInk, false);
   auto* control = gateObject->AddComponent<controlParental>();
   for (int i = 0; i < controlParental::kSlots; ++i) {
     Image* slot = MakeImage("Slot" + std::to_string(i), gate, Sprite("slot"), kCenter,
-                            {-195.f + 130.f * static_cast<float>(i), 190}, {110, 132});
+                            {-195.f + 130.f * static_cast<float>(i), 112}, {110, 132});
     Text* digit = MakeLabel("Digit", &slot->transform(), "", 72, kCenter, {0, 6}, {100, 110});
     control->digits.push_back(digit);
   }
-  // 1 2 3 4 / 5 6 7 8 / 9 0 delete: three rows of keys a grown-up's finger can hit.
+  // 1 2 3 4 5 / 6 7 8 9 0 under the slots, delete beside them: two rows of keys a grown-up's
+  // finger can hit, inside the frame's sheet.
   const Vector2 keySize{190, kParentTarget};
   auto keyAt = [](int cell) {
-    return Vector2{-306.f + 204.f * static_cast<float>(cell % 4),
-                   20.f - (kParentTarget + 12) * static_cast<float>(cell / 4)};
+    return Vector2{-408.f + 204.f * static_cast<float>(cell % 5),
+                   -62.f - (kParentTarget + 14) * static_cast<float>(cell / 5)};
   };
   for (int digit = 0; digit <= 9; ++digit) {
     const int cell = digit == 0 ? 9 : digit - 1;
@@ -101,27 +100,30 @@ void BuildGate(GameObject* gateObject, ParentalControlManager* manager) {
                                  keyAt(cell), keySize, std::to_string(digit), kSand, 60);
     OnClick(key, control, [digit](auto& target) { target.InsertNumber(digit); });
   }
-  Button* erase = MakeButton("Delete", gate, Sprite("key"), kCenter, keyAt(10), keySize, kCoral);
+  Button* erase = MakeButton("Delete", gate, Sprite("key"), kCenter, {408, 112}, keySize, kCoral);
   MakeImage("Icon", &erase->transform(), Sprite("delete"), kCenter, {0, 4}, {80, 80});
   OnClick(erase, control, [](auto& target) { target.Erase(); });
-  Button* close = IconButton("Close", gate, UiSprite("close"), kCenter, {480, 450}, kParentTarget);
+  Button* close = IconButton("Close", gate, UiSprite("close"), kCenter, {570, 450}, kParentTarget);
   OnClick(close, manager, [](auto& target) { target.HideParentalControl(); });
 }
 
 void BuildPanel(GameObject* panelObject, ParentalControlManager* manager) {
   Transform* panel = &panelObject->transform();
   Panel("Frame", panel, {1560, 1060});
-  MakeLabel("Title", panel, T(TextKeys::PARENTS_AREA_TITLE), 64, kCenter, {0, 400}, {1100, 90});
+  // Everything stands on the frame's inner sheet (x within 663 of the centre, y from -381 to
+  // 413): the title row with the version at its right end, the links on the left, the
+  // social icons, the sound and the progress on the right.
+  MakeLabel("Title", panel, T(TextKeys::PARENTS_AREA_TITLE), 64, kCenter, {0, 365}, {600, 90});
   auto* settings = panelObject->AddComponent<Settings>();
-  MakeLabel("VersionCaption", panel, T(TextKeys::VERSION), 32, kCenter, {-70, -440}, {200, 50},
-            TextAnchor::MiddleCenter, kInk, false);
-  settings->version = MakeLabel("Version", panel, "", 32, kCenter, {70, -440}, {200, 50},
-                                TextAnchor::MiddleCenter, kInk, false);
+  MakeLabel("VersionCaption", panel, T(TextKeys::VERSION), 32, kCenter, {380, 365}, {160, 50},
+            TextAnchor::MiddleRight, kInk, false);
+  settings->version = MakeLabel("Version", panel, "", 32, kCenter, {540, 365}, {140, 50},
+                                TextAnchor::MiddleLeft, kInk, false);
 
   // Left: the store and the publisher's pages, one wide button each.
-  RectTransform* column = MakeElement("Links", panel, kCenter, {-350, -5}, {620, 702});
+  RectTransform* column = MakeElement("Links", panel, kCenter, {-350, -31}, {620, 696});
   auto* hlg = column->gameObject().AddComponent<VerticalLayoutGroup>();
-  hlg->spacing = 10;
+  hlg->spacing = 8;
   hlg->childForceExpandHeight = false;
   hlg->childAlignment = TextAnchor::UpperCenter;
   settings->hlg = hlg;
@@ -142,36 +144,37 @@ void BuildPanel(GameObject* panelObject, ParentalControlManager* manager) {
   }
 
   // Right: follow us, then the sound switch.
-  MakeLabel("FollowUs", panel, T(TextKeys::FOLLOW_US), 44, kCenter, {330, 260}, {600, 70});
+  MakeLabel("FollowUs", panel, T(TextKeys::FOLLOW_US), 44, kCenter, {310, 262}, {600, 66});
   struct Social {
     const char* name;
     const char* icon;
     void (Settings::*open)();
   };
-  constexpr float kSocialStep = kParentTarget + 12;
-  float x = 330 - 1.5f * kSocialStep;
+  constexpr float kSocialStep = kParentTarget + 8;
+  float x = 310 - 1.5f * kSocialStep;
   for (const Social& s : {Social{"Twitter", "social_twitter", &Settings::OpenTwitter},
                           Social{"Facebook", "social_facebook", &Settings::OpenFacebook},
                           Social{"Instagram", "social_instagram", &Settings::OpenInstagram},
                           Social{"Tiktok", "social_tiktok", &Settings::OpenTiktok}}) {
-    Button* button = IconButton(s.name, panel, Sprite(s.icon), kCenter, {x, 130}, kParentTarget);
+    Button* button = IconButton(s.name, panel, Sprite(s.icon), kCenter, {x, 136}, kParentTarget);
     OnClick(button, settings, s.open);
     x += kSocialStep;
   }
-  Button* sound = MakeButton("Sound", panel, UiSprite("button_round"), kCenter, {330, -80},
+  Button* sound = MakeButton("Sound", panel, UiSprite("button_round"), kCenter, {150, -52},
                              {kParentTarget + 12, kParentTarget + 12}, kGreen);
   auto* soundSwitch = sound->gameObject().AddComponent<SoundSwitch>();
   soundSwitch->icon =
       MakeImage("Icon", &sound->transform(), Sprite("sound_on"), kCenter, {0, 4}, {110, 110});
   soundSwitch->iconOn = Sprite("sound_on");
   soundSwitch->iconOff = Sprite("sound_off");
-  soundSwitch->label = MakeLabel("State", panel, "", 40, kCenter, {330, -205}, {520, 60});
+  soundSwitch->label =
+      MakeLabel("State", panel, "", 40, kCenter, {440, -52}, {380, 60}, TextAnchor::MiddleLeft);
   OnClick(sound, soundSwitch, [](auto& target) { target.Toggle(); });
 
   // Progress per stage, the reset of a category and the language, on a sheet of their own.
   const Handle<GameObject> progressView = BuildParentsProgressView(panel);
   Button* progress =
-      LabelledButton("ProgressButton", panel, UiSprite("button_wide"), kCenter, {180, -320},
+      LabelledButton("ProgressButton", panel, UiSprite("button_wide"), kCenter, {165, -262},
                      {290, kParentTarget}, T(TextKeys::PROGRESS), kBlue, 40);
   progress->onClick.Subscribe([progressView] {
     if (progressView) progressView->SetActive(true);
@@ -179,7 +182,7 @@ void BuildPanel(GameObject* panelObject, ParentalControlManager* manager) {
 
   // Privacy choices: only where the consent service requires them (hidden otherwise).
   Button* privacy =
-      LabelledButton("PrivacyButton", panel, UiSprite("button_wide"), kCenter, {480, -320},
+      LabelledButton("PrivacyButton", panel, UiSprite("button_wide"), kCenter, {475, -262},
                      {290, kParentTarget}, T(TextKeys::PRIVACY_CHOICES), kBlue, 34);
   auto* consent = privacy->gameObject().AddComponent<Vantora::ModifyConsentButton>();
   consent->_buttonObject = &privacy->gameObject();
@@ -196,7 +199,7 @@ void BuildPanel(GameObject* panelObject, ParentalControlManager* manager) {
 ReviewStarsDialog* BuildReviewDialog(Transform* root) {
   Image* dim = Dimmer("ReviewDialog", root);
   Transform* t = &dim->transform();
-  Image* frame = Panel("Frame", t, {960, 580});
+  Image* frame = Panel("Frame", t, {1060, 700});
   frame->color = Color::white();
   auto* dialog = dim->gameObject().AddComponent<ReviewStarsDialog>();
   MakeLabel("Title", t, T(TextKeys::RATE_TITLE), 52, kCenter, {0, 200}, {760, 80});
@@ -206,7 +209,7 @@ ReviewStarsDialog* BuildReviewDialog(Transform* root) {
     dialog->stars.push_back(star->gameObject().GetComponent<Image>());
     OnClick(star, dialog, [i](auto& target) { target.GiveStars(i); });
   }
-  Button* later = LabelledButton("NotNow", t, UiSprite("button_wide"), kCenter, {0, -170},
+  Button* later = LabelledButton("NotNow", t, UiSprite("button_wide"), kCenter, {0, -150},
                                  {380, kParentTarget}, T(TextKeys::RATE_LATER), kSand, 40);
   OnClick(later, dialog, [](auto& target) { target.Dismiss(); });
   dim->gameObject().SetActive(false);
@@ -216,19 +219,19 @@ ReviewStarsDialog* BuildReviewDialog(Transform* root) {
 RateFunctions* BuildRatePopup(Transform* root, RateAfterGate* afterGate) {
   Image* dim = Dimmer("RatePopup", root);
   Transform* t = &dim->transform();
-  Panel("Frame", t, {1100, 820});
+  Panel("Frame", t, {1100, 1000});
   auto* popup = dim->gameObject().AddComponent<RateFunctions>();
-  MakeImage("Star", t, UiSprite("star"), kCenter, {0, 290}, {140, 140});
-  MakeLabel("Title", t, T(TextKeys::RATE_TITLE), 60, kCenter, {0, 170}, {900, 90});
-  MakeLabel("Text", t, T(TextKeys::RATE_TEXT), 40, kCenter, {0, 60}, {900, 110},
+  MakeImage("Star", t, UiSprite("star"), kCenter, {0, 316}, {140, 140});
+  MakeLabel("Title", t, T(TextKeys::RATE_TITLE), 60, kCenter, {0, 195}, {900, 90});
+  MakeLabel("Text", t, T(TextKeys::RATE_TEXT), 40, kCenter, {0, 85}, {900, 110},
             TextAnchor::MiddleCenter, kInk, false);
-  Button* yes = LabelledButton("Rate", t, UiSprite("button_wide"), kCenter, {0, -100},
+  Button* yes = LabelledButton("Rate", t, UiSprite("button_wide"), kCenter, {0, -60},
                                {520, kParentTarget}, T(TextKeys::RATE_YES), kGreen);
   OnClick(yes, afterGate, [](auto& target) { target.AskForTheGate(); });
-  Button* later = LabelledButton("Later", t, UiSprite("button_wide"), kCenter, {-230, -290},
+  Button* later = LabelledButton("Later", t, UiSprite("button_wide"), kCenter, {-230, -250},
                                  {400, kParentTarget}, T(TextKeys::RATE_LATER), kSand, 40);
   OnClick(later, popup, [](auto& target) { target.CloseRate(); });
-  Button* never = LabelledButton("Never", t, UiSprite("button_wide"), kCenter, {230, -290},
+  Button* never = LabelledButton("Never", t, UiSprite("button_wide"), kCenter, {230, -250},
                                  {400, kParentTarget}, T(TextKeys::RATE_NEVER), kSand, 40);
   OnClick(never, popup, [](auto& target) { target.DontShowAgainRate(); });
   dim->gameObject().SetActive(false);

@@ -44,8 +44,7 @@ void BuildConfirm(Transform* view, ParentsProgress* progress) {
   RectTransform* dim = MakeStretched("Confirm", view);
   dim->gameObject().AddComponent<Image>()->color = kDim;
   Transform* t = dim;
-  Image* frame = MakeImage("Frame", t, UiSprite("popup_panel"), kCenter, {}, {1000, 580});
-  frame->preserveAspect = false;
+  MakeFrame("Frame", t, kCenter, {}, {1000, 580});
   MakeLabel("Question", t, T(TextKeys::RESET_CONFIRM), 44, kCenter, {0, 130}, {860, 130});
   progress->confirmCategory = MakeLabel("Category", t, "", 56, kCenter, {0, 20}, {880, 90});
   const Handle<ParentsProgress> handle = progress;
@@ -68,8 +67,7 @@ GameObject* BuildParentsProgressView(Transform* panel) {
   GameObject& object = view->gameObject();
   // Swallows every tap meant for the panel below while the sheet is up.
   object.AddComponent<Image>()->color = kDim;
-  Image* frame = MakeImage("Frame", view, UiSprite("popup_panel"), kCenter, {}, {1600, 980});
-  frame->preserveAspect = false;
+  MakeFrame("Frame", view, kCenter, {}, {1600, 980});
   auto* progress = object.AddComponent<ParentsProgress>();
   progress->chosenTint = kGreen;
   progress->otherTint = kSand;

@@ -20,9 +20,9 @@ void AddHintButton(Transform* sequencesCanvas) {
     log::Error("AddHintButton: the sequences canvas has no palette or tutorial");
     return;
   }
-  // Beside the home button, above the palette and clear of the board.
+  // Below the home button, beside the palette and clear of the board.
   Button* bulb = MakeButton("HintButton", sequencesCanvas, Sequences::SequencesSprite("hint_bulb"),
-                            kTopLeft, {kTargetSize + 36, -16}, {kTargetSize, kTargetSize});
+                            kTopLeft, {20, -(kTargetSize + 28)}, {kTargetSize, kTargetSize});
   bulb->gameObject().GetComponent<Image>()->preserveAspect = true;
   // Under the tutorial's hand and the end-of-level panels.
   bulb->transform().SetSiblingIndex(tutorial->GetSiblingIndex());

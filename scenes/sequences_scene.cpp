@@ -1,10 +1,11 @@
-// Scene 5: the sequences game. The board fills the upper right; the palette stands in the
-// lower left corner, three buttons square (the moves, loop and function beside them, the
-// level's actions below), home and the hint above it; the function body and the main program
-// run along the bottom, with GO and its arrow at the right end. Home, the hint, the palette,
-// GO and its arrow are kTargetSize (1.2 cm on a 6-inch phone of any shape); the program's
-// pieces are kPieceSize (1.0 cm; their rows kTargetSize high) and shrink together when a
-// program is long.
+// Scene 5: the sequences game. The main program runs along the bottom of the screen and the
+// function body above it, both across the whole width but for GO and its arrow at the right
+// end, so the longest program the capacity allows keeps its pieces at 1.0 cm and its loop
+// counts at 1.2 cm on a 6-inch phone of any shape in one row (its pieces shrink together
+// when a program is long). Home and the hint stand in the top-left corner, the palette in
+// two rows beside them (the moves, then loop, function and the level's action), the title
+// above the board, and the board in the space left at the right, zoomed out when it does not
+// fit there. Home, the hint, the palette, GO and its arrow are kTargetSize (1.2 cm).
 #include <string>
 
 #include "engine/core/game_object.h"
@@ -16,6 +17,7 @@
 #include "game/core/stage_theme.h"
 #include "game/sequences/action_area.h"
 #include "game/sequences/board_art.h"
+#include "game/sequences/board_frame.h"
 #include "game/sequences/event_manager.h"
 #include "game/sequences/failed_piece_marker.h"
 #include "game/sequences/function_area.h"
@@ -38,36 +40,43 @@ using Sequences::PieceKind;
 namespace {
 
 constexpr float kGap = 12;
+constexpr float kMargin = 8;
 constexpr float kCell = kTargetSize + kGap;  // a palette cell: button and gap
-constexpr float kPaletteWidth = 3 * kCell + kGap;
-constexpr float kAreaLeft = kPaletteWidth + 24;
-// A program row takes drops over its whole height: a target like any other.
+// A program row takes drops over its whole height: a target like any other; a loop's count
+// (kLoopCountSize) stands in it whole.
 constexpr float kAreaHeight = kTargetSize + 6;
+// GO and its arrow stand at the right end of the two rows.
+constexpr float kGoColumn = kTargetSize + kMargin + 12;
+constexpr float kRowsWidth = 1920 - 2 * kMargin - kGoColumn;
+// The palette: two rows below the top edge, clear of the function body's row.
+constexpr float kPaletteHeight = 2 * kCell - kGap + 2 * kMargin;
+constexpr float kPaletteTop =
+    1080 - (kMargin + 2 * (kAreaHeight + kMargin) + kGap) - kPaletteHeight;
 const Color kPanel = Color::FromBytes(255, 255, 255, 200);
 const Color kAreaColour = Color::FromBytes(236, 243, 252);
 
-GameObject* PaletteButton(const std::string& name, Transform* parent, Vector2 position) {
+GameObject* PaletteButton(const std::string& name, Transform* parent) {
   GameObject* button = Sequences::InstantiatePiece(name, parent);
-  RectTransform* rt = button->rectTransform();
-  rt->anchorMin = rt->anchorMax = rt->pivot = kTopLeft;
-  rt->anchoredPosition = position;
-  rt->sizeDelta = {kTargetSize, kTargetSize};
+  button->rectTransform()->sizeDelta = {kTargetSize, kTargetSize};
   return button;
 }
 
-GameObject* ProgramArea(const std::string& name, Transform* parent, Vector2 position, float width,
-                        bool main) {
-  Image* back =
-      MakeImage(name, parent, "", kBottomLeft, position, {width, kAreaHeight}, kAreaColour);
+// A row across the screen that ends where GO's column begins.
+GameObject* ProgramArea(const std::string& name, Transform* parent, float bottom, bool main) {
+  Image* back = MakeImage(name, parent, "", kBottomLeft, {kMargin, bottom},
+                          {kRowsWidth, kAreaHeight}, kAreaColour);
   back->preserveAspect = false;
+  RectTransform& rt = back->rectTransform();
+  rt.anchorMax.x = 1;  // wider screens give the row their extra width
+  rt.sizeDelta.x = kRowsWidth - 1920;
   GameObject& o = back->gameObject();
   auto* row = o.AddComponent<HorizontalLayoutGroup>();
   row->spacing = Sequences::kPieceSpacing;
-  row->padding = {12, 12, 15, 15};
+  row->padding = {8, 8, 15, 15};
   row->childAlignment = TextAnchor::MiddleLeft;
   row->childForceExpandWidth = row->childForceExpandHeight = false;
-  // The longest program the capacity allows (8 slots with loops is about 10 piece widths)
-  // shrinks to stay whole, every count and body reachable, instead of running under GO.
+  // The longest program the capacity allows (four loops) shrinks to stay whole, every count
+  // and body reachable, instead of running under GO.
   row->scaleChildrenToFit = true;
   auto* area = o.AddComponent<Sequences::SequenceArea>();
   area->MainSequenceArea = main;
@@ -101,80 +110,86 @@ void BuildSequencesScene() {
   background->raycastTarget = false;
   background->rectTransform().Stretch();
 
-  // Top bar: home, level number and category on the category colour, collectables.
+  // Top bar: home, level number and category on the category colour, collectables; the title
+  // is low enough to stay above the palette.
   MakeHomeButton(c, GlobalConstant::Scenes::levelSelector, "Home", {20, -16});
+  constexpr float kTitleHeight = kPaletteTop - 20;
   Image* titleBack =
-      MakeImage("TitleBackground", c, UiSprite("button_wide"), kTop, {0, -10}, {640, 140});
+      MakeImage("TitleBackground", c, UiSprite("button_wide"), kTop, {0, -8}, {640, kTitleHeight});
   titleBack->preserveAspect = false;
   titleBack->raycastTarget = false;
   Transform* tb = &titleBack->transform();
-  MakeImage("LevelBadge", tb, UiSprite("button_round"), {0.f, 0.5f}, {14, 0}, {112, 112})
+  constexpr float kBadge = kTitleHeight - 12;
+  MakeImage("LevelBadge", tb, UiSprite("button_round"), {0.f, 0.5f}, {14, 0}, {kBadge, kBadge})
       ->raycastTarget = false;
-  Text* title = MakeLabel("LevelTitle", tb, "1", 64, {0.f, 0.5f}, {14, 0}, {112, 112});
-  Text* shadow = MakeLabel("LevelCategoryShadow", tb, "", 62, {1.f, 0.5f}, {-16, -4}, {470, 110},
+  Text* title = MakeLabel("LevelTitle", tb, "1", 52, {0.f, 0.5f}, {14, 0}, {kBadge, kBadge});
+  Text* shadow = MakeLabel("LevelCategoryShadow", tb, "", 54, {1.f, 0.5f}, {-16, -4}, {470, kBadge},
                            TextAnchor::MiddleCenter, Color::FromBytes(0, 0, 0, 90));
-  Text* category = MakeLabel("LevelCategory", tb, "", 62, {1.f, 0.5f}, {-20, 0}, {470, 110},
+  Text* category = MakeLabel("LevelCategory", tb, "", 54, {1.f, 0.5f}, {-20, 0}, {470, kBadge},
                              TextAnchor::MiddleCenter, Color::white());
   Image* collectable =
       MakeImage("CollectableImage", c, Sequences::BoardSpritePath(stage, "collectable"), kTopRight,
-                {-210, -30}, {110, 110});
+                {-210, -20}, {96, 96});
   collectable->raycastTarget = false;
-  Text* counter = MakeLabel("CollectableCounter", c, "0/0", 60, kTopRight, {-30, -30}, {170, 110});
+  Text* counter = MakeLabel("CollectableCounter", c, "0/0", 56, kTopRight, {-30, -20}, {170, 96});
 
-  // Palette: the four moves, the level's extra actions, loop and function.
-  Image* palette =
-      MakeImage("Palette", c, "", kBottomLeft, {8, 8}, {kPaletteWidth, kPaletteWidth}, kPanel);
+  // Palette: two rows beside home and the hint, filled column by column: the moves (left and
+  // up, right and down), loop and function, the level's action; hidden buttons take no room.
+  Image* palette = MakeImage("Palette", c, "", kTopLeft, {kTargetSize + 32, -kPaletteTop},
+                             {kPaletteHeight, kPaletteHeight}, kPanel);
   palette->preserveAspect = false;
-  auto* actionArea = palette->gameObject().AddComponent<Sequences::ActionArea>();
-  Transform* p = &palette->transform();
-  auto at = [](int column, int row) { return Vector2{kGap + column * kCell, -kGap - row * kCell}; };
-  actionArea->LeftButton = PaletteButton(ButtonTemplateName(ActionType::goLeft), p, at(0, 0));
-  actionArea->RightButton = PaletteButton(ButtonTemplateName(ActionType::goRight), p, at(1, 0));
-  actionArea->UpButton = PaletteButton(ButtonTemplateName(ActionType::goUp), p, at(0, 1));
-  actionArea->DownButton = PaletteButton(ButtonTemplateName(ActionType::goDown), p, at(1, 1));
-  actionArea->LoopButton = PaletteButton(ButtonTemplateName(PieceKind::loop), p, at(2, 0));
-  actionArea->FunctionButton = PaletteButton(ButtonTemplateName(PieceKind::function), p, at(2, 1));
-  // The level's own actions (jump, shoot, grab: one per level at most) along the bottom row.
-  RectTransform* actions = MakeElement("Actions", p, kTopLeft, at(0, 2), {3 * kCell, kCell});
-  auto* grid = actions->gameObject().AddComponent<GridLayoutGroup>();
+  auto* grid = palette->gameObject().AddComponent<GridLayoutGroup>();
   grid->cellSize = {kTargetSize, kTargetSize};
   grid->spacing = {kGap, kGap};
-  grid->constraint = GridLayoutGroup::Constraint::FixedColumnCount;
-  grid->constraintCount = 3;
+  grid->padding = {kMargin, kMargin, kMargin, kMargin};
+  grid->startAxis = GridLayoutGroup::Axis::Vertical;
+  grid->constraint = GridLayoutGroup::Constraint::FixedRowCount;
+  grid->constraintCount = 2;
+  palette->gameObject().AddComponent<ContentSizeFitter>()->horizontalFit =
+      ContentSizeFitter::FitMode::PreferredSize;
+  auto* actionArea = palette->gameObject().AddComponent<Sequences::ActionArea>();
+  Transform* p = &palette->transform();
+  actionArea->LeftButton = PaletteButton(ButtonTemplateName(ActionType::goLeft), p);
+  actionArea->UpButton = PaletteButton(ButtonTemplateName(ActionType::goUp), p);
+  actionArea->RightButton = PaletteButton(ButtonTemplateName(ActionType::goRight), p);
+  actionArea->DownButton = PaletteButton(ButtonTemplateName(ActionType::goDown), p);
+  actionArea->LoopButton = PaletteButton(ButtonTemplateName(PieceKind::loop), p);
+  actionArea->FunctionButton = PaletteButton(ButtonTemplateName(PieceKind::function), p);
+  // The level's own actions (jump, shoot, grab: one per level at most) in the last cell.
+  RectTransform* actions = MakeElement("Actions", p, kTopLeft, {}, {kTargetSize, kTargetSize});
+  auto* actionGrid = actions->gameObject().AddComponent<GridLayoutGroup>();
+  actionGrid->cellSize = {kTargetSize, kTargetSize};
+  actionGrid->spacing = {kGap, kGap};
   actionArea->ActionsArea = &actions->gameObject();
 
-  // The function body above the main program.
-  const float areaWidth = 1920 - kAreaLeft - 290;
-  RectTransform* functionPanel =
-      MakeElement("FunctionPanel", c, kBottomLeft, {kAreaLeft, 30 + kAreaHeight},
-                  {areaWidth + 30, kAreaHeight});
+  // The function body above the main program, marked by a tab above its left end.
+  constexpr float kFunctionBottom = kMargin + kAreaHeight + kMargin;
+  RectTransform* functionPanel = MakeElement("FunctionPanel", c, kBottomLeft,
+                                             {kMargin, kFunctionBottom}, {kRowsWidth, kAreaHeight});
+  functionPanel->anchorMax.x = 1;
+  functionPanel->sizeDelta.x = kRowsWidth - 1920;
   functionPanel->gameObject().AddComponent<Sequences::FunctionArea>();
   MakeImage("FunctionMarker", functionPanel, Sequences::SequencesSprite("function_marker"),
-            kBottomLeft, {0, (kAreaHeight - 150) / 2}, {150, 150})
+            kTopLeft, {0, 96}, {96, 96})
       ->raycastTarget = false;
-  GameObject* functionArea =
-      ProgramArea("FunctionBody", functionPanel, {160, 0}, areaWidth - 140, false);
-  functionArea->rectTransform()->anchorMax.x = 1;
-  functionArea->rectTransform()->sizeDelta.x = (areaWidth - 140) - (areaWidth + 30);
+  GameObject* functionArea = ProgramArea("FunctionBody", functionPanel, 0, false);
+  functionArea->rectTransform()->Stretch();
   actionArea->FunctionArea = &functionPanel->gameObject();
 
   // The main program and GO.
-  GameObject* mainArea = ProgramArea("MainArea", c, {kAreaLeft, 16}, areaWidth + 30, true);
-  // Wider screens give the rows their extra width (the panel ends where GO begins).
-  for (RectTransform* row : {functionPanel, mainArea->rectTransform()}) {
-    const float width = row->sizeDelta.x;
-    row->anchorMax.x = 1;
-    row->sizeDelta.x = width - 1920;
-  }
-  Button* go = MakeButton("GO", c, Sequences::SequencesSprite("go"), kBottomRight, {-12, 8},
-                          {kTargetSize + 16, kTargetSize + 16});
+  GameObject* mainArea = ProgramArea("MainArea", c, kMargin, true);
+  Button* go = MakeButton("GO", c, Sequences::SequencesSprite("go"), kBottomRight, {-12, kMargin},
+                          {kTargetSize, kTargetSize});
   Button* goArrow = MakeButton("GOArrow", c, Sequences::SequencesSprite("go_arrow"), kBottomRight,
-                               {-20, kTargetSize + 28}, {kTargetSize, kTargetSize});
+                               {-12, kFunctionBottom}, {kTargetSize, kTargetSize});
 
+  // The board: centred in the space right of the palette, between the title and the rows.
   GameObject* levels = GameObject::Create("Levels");
-  // The middle of the space between the palette, the top bar and the program areas, in
-  // world units (87 interface units each); each level centres its board here.
-  levels->transform().SetPosition({4.27f, 1.96f, 0});
+  auto* frame = levels->AddComponent<Sequences::BoardFrame>();
+  frame->canvas = canvas->rectTransform();
+  frame->beside = {&palette->rectTransform()};
+  frame->above = {mainArea->rectTransform(), functionPanel, goArrow->gameObject().rectTransform()};
+  frame->topMargin = kPaletteTop;
 
   GameObject* gm = GameObject::Create("GameManager");
   auto* manager = gm->AddComponent<Sequences::GameManager>();

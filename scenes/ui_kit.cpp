@@ -98,6 +98,19 @@ Button* MakeHomeButton(Transform* canvas, GlobalConstant::Scenes scene, const st
   return home;
 }
 
+Image* MakeFrame(const std::string& name, Transform* parent, Vector2 anchor, Vector2 position,
+                 Vector2 size) {
+  Image* frame = MakeImage(name, parent, UiSprite("popup_panel"), anchor, position, size);
+  frame->preserveAspect = false;
+  // popup_panel.svg (160x100): its inner sheet starts 12 px in from the sides, 11 from the
+  // top and 14 from the bottom.
+  auto* border = frame->gameObject().AddComponent<FrameBorder>();
+  border->left = border->right = 12.f / 160;
+  border->top = 11.f / 100;
+  border->bottom = 14.f / 100;
+  return frame;
+}
+
 std::string UiSprite(const std::string& name) {
   return "sprites/ui/" + name + ".svg";
 }

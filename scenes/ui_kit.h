@@ -66,6 +66,17 @@ engine::Button* MakeButton(const std::string& name, engine::Transform* parent,
                            engine::Vector2 position, engine::Vector2 size,
                            engine::Color tint = engine::Color::white());
 
+// The strip a framed picture's border takes, as shares of its rect's width and height: what
+// the frame holds stays inside it (the layout check reads it). Something that reaches past
+// the frame's outer edge, a close button on its corner say, is placed on the border on
+// purpose.
+struct FrameBorder : engine::Component {
+  float left = 0, right = 0, top = 0, bottom = 0;
+};
+// The popup panel picture (stretched to `size`) with its border.
+engine::Image* MakeFrame(const std::string& name, engine::Transform* parent, engine::Vector2 anchor,
+                         engine::Vector2 position, engine::Vector2 size);
+
 // The home button in the top-left corner: leaves the screen for `scene`.
 engine::Button* MakeHomeButton(engine::Transform* canvas, GlobalConstant::Scenes scene,
                                const std::string& name = "HomeButton",

@@ -15,6 +15,7 @@ struct AppOptions {
   std::string consent;       // --consent: the consent service's answers (JSON file)
   bool adsDebug = false;     // --ads-debug: the on-screen ad log
   std::string commitLog;     // --commit-log: every save of the store recorded (crash tests)
+  std::string window;        // --window: the game window's size ("1024x768"), or the default
 };
 
 }  // namespace app

@@ -33,6 +33,10 @@ int RunCommandLine(int argc, char** argv) {
   cli.add_option("--consent", options.consent, "Answers of the ad consent service (JSON)")
       ->type_name("FILE");
   cli.add_flag("--ads-debug", options.adsDebug, "Show the on-screen ad log");
+  cli.add_option("--window", options.window,
+                 "Size of the game window, WIDTHxHEIGHT (default 1280x720; a window larger "
+                 "than the screen is made to fit it)")
+      ->type_name("WxH");
   cli.add_option("--commit-log", options.commitLog,
                  "Record every save of the progress store in FILE (crash tests)")
       ->type_name("FILE");

@@ -4,6 +4,7 @@
 #include <iostream>
 
 #include "app/src/game_host.h"
+#include "app/src/screen_size.h"
 #include "app/src/startup.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
@@ -13,6 +14,10 @@ namespace app {
 int RunGame(const AppOptions& options) {
   HostOptions window;
   window.playerStore = true;
+  if (!options.window.empty() && !ParseScreenSize(options.window, window.width, window.height)) {
+    std::cerr << "--window: expected WIDTHxHEIGHT, got '" << options.window << "'\n";
+    return 2;
+  }
   GameHost host(options, window);
   if (!host.ok()) {
     std::cerr << "pasito: cannot open the game window: " << host.error() << "\n";

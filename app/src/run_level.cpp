@@ -89,10 +89,10 @@ RunLevelOutcome RunLevel(const RunLevelRequest& request) {
     Sequences::GameManager* manager = Sequences::GameManager::current();
     Sequences::EventManager* hub = Sequences::EventManager::current();
     if (!manager || !hub) return Refuse("the sequences scene has no game manager", 1);
-    const std::string file = request.file;
-    manager->levelSource = [file, json](std::string& name) {
+    // The level as read above (every load and reload of the run).
+    manager->levelSource = [file = request.file, read = level](std::string& name) {
       name = file;
-      return Sequences::ParseLevel(json, file);
+      return read;
     };
     world.RunFrames(2);  // Start loads the level; the collectables register
     if (!manager->_currentLevel) return Refuse(request.file + ": the level was not built", 1);

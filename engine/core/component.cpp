@@ -15,6 +15,18 @@ const std::string& Component::name() const {
   return game_object_->name();
 }
 
+// A class that does not override a hook gets the empty one: the world's lists of components to
+// update leave it out from the next collection on.
+void Component::Update() {
+  runs_update_ = false;
+  World::NoteHierarchyChangeOfCurrent();
+}
+
+void Component::LateUpdate() {
+  runs_late_update_ = false;
+  World::NoteHierarchyChangeOfCurrent();
+}
+
 bool Component::isActiveAndEnabled() const {
   return enabled_ && game_object_ && game_object_->activeInHierarchy();
 }

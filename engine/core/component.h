@@ -65,8 +65,9 @@ class Component : public Object {
   virtual void Awake() {}
   virtual void OnEnable() {}
   virtual void Start() {}
-  virtual void Update() {}
-  virtual void LateUpdate() {}
+  // The base's own Update and LateUpdate do nothing but tell the world not to call them again.
+  virtual void Update();
+  virtual void LateUpdate();
   virtual void OnDisable() {}
   virtual void OnDestroy() {}
   virtual void OnTriggerEnter2D(Collider2D* /*other*/) {}
@@ -94,6 +95,8 @@ class Component : public Object {
   bool started_ = false;
   bool enabled_called_ = false;  // OnEnable delivered and not yet matched by OnDisable
   bool destroy_marked_ = false;
+  bool runs_update_ = true;  // false once the base's empty Update was called
+  bool runs_late_update_ = true;
   std::unordered_map<std::string, Operation> operations_;
 };
 

@@ -113,12 +113,14 @@ std::unique_ptr<GameObject> GameObject::DetachFromOwner() {
   World::NoteHierarchyChangeOfCurrent();
   parent_ = nullptr;
   scene_ = nullptr;
+  transform_->NoteChange();
   return self;
 }
 
 void GameObject::AdoptChild(std::unique_ptr<GameObject> child, int index) {
   child->parent_ = this;
   child->scene_ = nullptr;
+  child->transform_->NoteChange();
   index = std::clamp(index, 0, static_cast<int>(children_.size()));
   children_.insert(children_.begin() + index, std::move(child));
   World::NoteHierarchyChangeOfCurrent();

@@ -58,8 +58,8 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     SetRotation(worldRot);
     const Vector3 ps = parent() ? parent()->lossyScale() : Vector3::one();
     auto safeDiv = [](float a, float b) { return b == 0 ? a : a / b; };
-    local_scale_ = {safeDiv(worldScale.x, ps.x), safeDiv(worldScale.y, ps.y),
-                    safeDiv(worldScale.z, ps.z)};
+    SetLocalScale(
+        {safeDiv(worldScale.x, ps.x), safeDiv(worldScale.y, ps.y), safeDiv(worldScale.z, ps.z)});
   }
 
   World& world = World::Current();
@@ -148,12 +148,17 @@ Affine2D Transform::LocalToWorld() const {
   return p ? p->LocalToWorld() * LocalMatrix() : LocalMatrix();
 }
 
+float Transform::WorldZ() const {
+  const Transform* p = parent();
+  return p ? p->WorldZ() + localPosition().z : localPosition().z;
+}
+
 Vector3 Transform::position() const {
   const Vector3 local = localPosition();
   const Transform* p = parent();
   if (!p) return local;
   const Vector2 xy = p->LocalToWorld().Apply(local.xy());
-  return {xy.x, xy.y, p->position().z + local.z};
+  return {xy.x, xy.y, p->WorldZ() + local.z};
 }
 
 void Transform::SetPosition(Vector3 world) {
@@ -163,7 +168,7 @@ void Transform::SetPosition(Vector3 world) {
     return;
   }
   const Vector2 xy = p->WorldToLocal().Apply(world.xy());
-  SetLocalPosition({xy.x, xy.y, world.z - p->position().z});
+  SetLocalPosition({xy.x, xy.y, world.z - p->WorldZ()});
 }
 
 float Transform::rotation() const {
@@ -174,7 +179,7 @@ float Transform::rotation() const {
 
 void Transform::SetRotation(float worldDegrees) {
   const Transform* p = parent();
-  local_rotation_ = worldDegrees - (p ? p->rotation() : 0.f);
+  SetLocalRotation(worldDegrees - (p ? p->rotation() : 0.f));
 }
 
 Vector3 Transform::lossyScale() const {
@@ -186,16 +191,35 @@ Vector3 Transform::lossyScale() const {
 
 Vector3 Transform::TransformPoint(Vector3 local) const {
   const Vector2 xy = LocalToWorld().Apply(local.xy());
-  return {xy.x, xy.y, position().z + local.z};
+  return {xy.x, xy.y, WorldZ() + local.z};
 }
 
 Vector3 Transform::InverseTransformPoint(Vector3 world) const {
   const Vector2 xy = WorldToLocal().Apply(world.xy());
-  return {xy.x, xy.y, world.z - position().z};
+  return {xy.x, xy.y, world.z - WorldZ()};
 }
 
 TargetRef Transform::ref() const {
   return {this, owner_, lifetime()};
+}
+
+bool TransformChainStamp::Matches(const Transform& t) const {
+  if (depth_ < 1 || chain_[0] != &t) return false;
+  for (std::size_t i = 0; i < static_cast<std::size_t>(depth_); ++i)
+    if (chain_[i]->changeCount() != counts_[i]) return false;
+  return true;
+}
+
+void TransformChainStamp::Record(const Transform& t) {
+  depth_ = 0;
+  for (const Transform* at = &t; at; at = at->parent(), ++depth_) {
+    if (depth_ == kMaxDepth || at->asRectTransform()) {
+      depth_ = -1;
+      return;
+    }
+    chain_[static_cast<std::size_t>(depth_)] = at;
+    counts_[static_cast<std::size_t>(depth_)] = at->changeCount();
+  }
 }
 
 // ---- RectTransform
@@ -225,6 +249,7 @@ void RectTransform::SetLocalPosition(Vector3 p) {
   const Vector3 current = localPosition();
   anchoredPosition += p.xy() - current.xy();
   z_ = p.z;
+  NoteChange();
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(Vector2 size) {

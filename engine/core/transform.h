@@ -2,6 +2,8 @@
 // Position, rotation about z and scale of a GameObject, and the hierarchy it sits in.
 // Children are ordered; the sibling index is the order. World values are composed from the
 // parent chain on demand.
+#include <array>
+#include <cstdint>
 #include <string_view>
 
 #include "engine/core/handle.h"
@@ -40,11 +42,23 @@ class Transform : public Object {
 
   // Local values.
   virtual Vector3 localPosition() const { return local_position_; }
-  virtual void SetLocalPosition(Vector3 p) { local_position_ = p; }
+  virtual void SetLocalPosition(Vector3 p) {
+    local_position_ = p;
+    NoteChange();
+  }
   float localRotation() const { return local_rotation_; }  // degrees about z
-  void SetLocalRotation(float degrees) { local_rotation_ = degrees; }
+  void SetLocalRotation(float degrees) {
+    local_rotation_ = degrees;
+    NoteChange();
+  }
   Vector3 localScale() const { return local_scale_; }
-  void SetLocalScale(Vector3 s) { local_scale_ = s; }
+  void SetLocalScale(Vector3 s) {
+    local_scale_ = s;
+    NoteChange();
+  }
+  // Goes up with every write of the local values and every change of parent, so a reader
+  // that kept it knows nothing of this transform changed while it is the same.
+  std::uint64_t changeCount() const { return change_count_; }
 
   // World values.
   Vector3 position() const;
@@ -60,12 +74,23 @@ class Transform : public Object {
   Vector3 InverseTransformPoint(Vector3 world) const;
 
   void Translate(Vector3 delta) { SetPosition(position() + delta); }
-  void Rotate(float degrees) { local_rotation_ += degrees; }
+  void Rotate(float degrees) {
+    local_rotation_ += degrees;
+    NoteChange();
+  }
 
   TargetRef ref() const;
 
+ protected:
+  void NoteChange() { ++change_count_; }
+
  private:
+  friend class GameObject;  // notes a change of parent
+  // World z: the local z values summed from the root down.
+  float WorldZ() const;
+
   GameObject* owner_;
+  std::uint64_t change_count_ = 0;
   Vector3 local_position_{};
   float local_rotation_ = 0;
   Vector3 local_scale_{1, 1, 1};
@@ -100,6 +125,25 @@ class RectTransform : public Transform {
 
  private:
   float z_ = 0;
+};
+
+// What a transform's chain (itself and its parents up to the root) was when last read: while
+// Matches holds, every world value of the transform (position, rotation, scale) is still what
+// it was then, so a reader can skip composing them. An interface layout also reads its
+// parent's rectangle, whose fields change without a count, so a chain holding one, or longer
+// than kMaxDepth, never matches.
+class TransformChainStamp {
+ public:
+  bool Matches(const Transform& t) const;
+  void Record(const Transform& t);
+
+ private:
+  static constexpr int kMaxDepth = 8;
+  // The chain from the transform up, and each one's count then. While a count is the same its
+  // transform kept its parent, so the next one up is still the one recorded (and alive).
+  std::array<const Transform*, kMaxDepth> chain_{};
+  std::array<std::uint64_t, kMaxDepth> counts_{};
+  int depth_ = -1;  // -1: nothing that can match
 };
 
 }  // namespace engine

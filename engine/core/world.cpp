@@ -86,23 +86,24 @@ bool World::RunUntil(const std::function<bool()>& pred, double maxSeconds) {
   return true;
 }
 
-namespace {
 // Active objects only, depth-first; started, enabled components in order.
-void CollectFrom(const GameObject& o, std::vector<Component*>& out) {
+void World::CollectFrom(const GameObject& o) {
   if (!o.activeSelf()) return;
-  for (const auto& c : o.components())
-    if (c->enabled() && c->started()) out.push_back(c.get());
-  for (const auto& child : o.children()) CollectFrom(*child, out);
+  for (const auto& c : o.components()) {
+    if (!c->enabled() || !c->started()) continue;
+    if (c->runs_update_) updating_.push_back(c.get());
+    if (c->runs_late_update_) late_updating_.push_back(c.get());
+  }
+  for (const auto& child : o.children()) CollectFrom(*child);
 }
-}  // namespace
 
 void World::CollectBehaviours() {
   if (collected_activation_ == activation_version_ && collected_hierarchy_ == hierarchy_version_)
     return;
-  behaviour_scratch_.clear();
+  updating_.clear();
+  late_updating_.clear();
   for (auto* scene : {persistent_scene_.get(), active_scene_.get()})
-    for (std::size_t i = 0; i < scene->roots_.size(); ++i)
-      CollectFrom(*scene->roots_[i], behaviour_scratch_);
+    for (std::size_t i = 0; i < scene->roots_.size(); ++i) CollectFrom(*scene->roots_[i]);
   collected_activation_ = activation_version_;
   collected_hierarchy_ = hierarchy_version_;
 }
@@ -118,7 +119,7 @@ void World::RunStartAndUpdate() {
     c->Start();
   }
   CollectBehaviours();
-  const std::vector<Component*> batch = behaviour_scratch_;
+  const std::vector<Component*> batch = updating_;
   const std::uint64_t version = activation_version_;
   for (Component* c : batch)
     if (activation_version_ == version || c->isActiveAndEnabled()) c->Update();
@@ -126,7 +127,7 @@ void World::RunStartAndUpdate() {
 
 void World::RunLateUpdate() {
   CollectBehaviours();
-  const std::vector<Component*> batch = behaviour_scratch_;
+  const std::vector<Component*> batch = late_updating_;
   const std::uint64_t version = activation_version_;
   for (Component* c : batch)
     if (activation_version_ == version || c->isActiveAndEnabled()) c->LateUpdate();

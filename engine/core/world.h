@@ -195,8 +195,9 @@ class World {
   void TeardownScene(Scene& scene);
   void BuildScene(const SceneInfo& info);
   const SceneInfo* FindScene(int buildIndex) const;
-  // Fills behaviour_scratch_, unless nothing changed since it was last filled.
+  // Fills the lists of components to update, unless nothing changed since they were filled.
   void CollectBehaviours();
+  void CollectFrom(const GameObject& object);
 
   World* previous_ = nullptr;
   Clock clock_;
@@ -204,7 +205,7 @@ class World {
   int construction_depth_ = 0;
   std::uint64_t activation_version_ = 0;
   std::uint64_t hierarchy_version_ = 0;
-  // The versions behaviour_scratch_ was collected at.
+  // The versions the lists of components to update were collected at.
   std::uint64_t collected_activation_ = ~0ull, collected_hierarchy_ = ~0ull;
 
   std::vector<SceneInfo> scene_infos_;
@@ -216,7 +217,9 @@ class World {
   std::map<std::string, TemplateBuilder, std::less<>> templates_;
 
   std::vector<Handle<Component>> start_pending_;
-  std::vector<Component*> behaviour_scratch_;
+  // Started, enabled components of active objects, in hierarchy order, whose Update (late:
+  // LateUpdate) is not the base's empty one as far as is known yet.
+  std::vector<Component*> updating_, late_updating_;
   std::vector<Handle<GameObject>> destroy_objects_;
   std::vector<Handle<Component>> destroy_components_;
 

@@ -7,6 +7,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/math.h"
+#include "engine/core/transform.h"
 
 class b2Body;
 class b2Fixture;
@@ -53,6 +54,9 @@ class Collider2D : public Component {
   b2Body* body_ = nullptr;
   b2Fixture* fixture_ = nullptr;
   std::array<float, 4> built_shape_{};
+  // The transform chain and lossy scale the body was last placed from.
+  TransformChainStamp placed_from_;
+  Vector2 placed_scale_{1, 1};
 };
 
 }  // namespace engine

@@ -59,6 +59,10 @@ struct PhysicsSystem::Impl : public b2ContactListener {
   std::vector<Change> recorded;        // contact changes Box2D reported, in order
   bool removingBody = false;
   bool unloading = false;
+  // Whether a body was made, moved, reshaped or removed since the last step. A step of a
+  // world where none was changes nothing: the bodies never move by themselves (no gravity,
+  // no velocity), so every contact would test as it did.
+  bool changedSinceStep = true;
   InputSystem* input = nullptr;
   std::unique_ptr<Physics2DRaycaster> raycaster;
 
@@ -187,10 +191,10 @@ void PhysicsSystem::Register(Collider2D& c) {
   const Vector3 p = t.position();
   b2BodyDef def;
   // Dynamic, so that Box2D reports contacts between any two colliders; no gravity, no
-  // rotation of its own. A body that has not moved for a while sleeps: Box2D then neither
-  // solves it nor tests it against other sleepers, which keeps steps of large boards cheap.
-  // Contacts only change when something moves or changes shape, and Sync wakes a body that
-  // does, so every pair that could begin or end touching is still tested.
+  // rotation of its own. Contacts only change when something moves or changes shape, and
+  // Sync wakes a body that does, so every pair that could begin or end touching has an awake
+  // body in the step after the change. Every body sleeps again after each step (see
+  // Physics): Box2D tests no pair of sleepers, which keeps steps of large boards cheap.
   def.type = b2_dynamicBody;
   def.gravityScale = 0;
   def.allowSleep = true;
@@ -201,8 +205,11 @@ void PhysicsSystem::Register(Collider2D& c) {
   c.body_ = impl_->world.CreateBody(&def);
   c.system_ = this;
   const Vector3 s = t.lossyScale();
-  impl_->BuildFixture(c, c.ScaledShape({s.x, s.y}));
+  c.placed_scale_ = {s.x, s.y};
+  c.placed_from_.Record(t);
+  impl_->BuildFixture(c, c.ScaledShape(c.placed_scale_));
   impl_->colliders.push_back(&c);
+  impl_->changedSinceStep = true;
 }
 
 void PhysicsSystem::Unregister(Collider2D& c, bool notify) {
@@ -220,6 +227,7 @@ void PhysicsSystem::Unregister(Collider2D& c, bool notify) {
   impl_->removingBody = true;
   impl_->world.DestroyBody(c.body_);
   impl_->removingBody = false;
+  impl_->changedSinceStep = true;
   c.body_ = nullptr;
   c.fixture_ = nullptr;
   c.system_ = nullptr;
@@ -232,20 +240,29 @@ void PhysicsSystem::Unregister(Collider2D& c, bool notify) {
 void PhysicsSystem::Sync(Collider2D& c) {
   if (!c.body_) return;
   const Transform& t = c.transform();
-  const Vector3 p = t.position();
-  const float angle = t.rotation() * mathf::kDeg2Rad;
-  const b2Vec2 pos(p.x, p.y);
-  if (c.body_->GetPosition() != pos || c.body_->GetAngle() != angle) {
-    c.body_->SetTransform(pos, angle);
-    c.body_->SetLinearVelocity(b2Vec2(0, 0));
-    c.body_->SetAwake(true);
+  // Most bodies stay where they are from one frame to the next: composing their world pose
+  // again would only find the body already there.
+  if (!c.placed_from_.Matches(t)) {
+    const Vector3 p = t.position();
+    const float angle = t.rotation() * mathf::kDeg2Rad;
+    const b2Vec2 pos(p.x, p.y);
+    if (c.body_->GetPosition() != pos || c.body_->GetAngle() != angle) {
+      c.body_->SetTransform(pos, angle);
+      c.body_->SetLinearVelocity(b2Vec2(0, 0));
+      c.body_->SetAwake(true);
+      impl_->changedSinceStep = true;
+    }
+    const Vector3 s = t.lossyScale();
+    c.placed_scale_ = {s.x, s.y};
+    c.placed_from_.Record(t);
   }
-  const Vector3 s = t.lossyScale();
-  const std::array<float, 4> shape = c.ScaledShape({s.x, s.y});
+  // The collider's own size or offset may have changed.
+  const std::array<float, 4> shape = c.ScaledShape(c.placed_scale_);
   if (shape != c.built_shape_) {
     c.body_->DestroyFixture(c.fixture_);
     impl_->BuildFixture(c, shape);
     c.body_->SetAwake(true);
+    impl_->changedSinceStep = true;
   }
 }
 
@@ -263,7 +280,15 @@ void PhysicsSystem::Physics(World& world) {
         rb->transform().Translate(Vector3(rb->velocity * dt));
   }
   SyncBodies();
-  impl_->world.Step(world.fixedStep, kVelocityIterations, kPositionIterations);
+  if (impl_->changedSinceStep) {
+    impl_->changedSinceStep = false;
+    // A step of no time: Box2D finds the pairs that came near and tests the pairs of awake
+    // bodies, which is all a world of sensors needs. There is nothing to solve (no body has
+    // a velocity, a sensor makes no island), and its solver would only run sleep timers.
+    impl_->world.Step(0, kVelocityIterations, kPositionIterations);
+    for (b2Body* b = impl_->world.GetBodyList(); b; b = b->GetNext())
+      if (b->IsAwake()) b->SetAwake(false);
+  }
   impl_->DeliverRecorded();
 }
 

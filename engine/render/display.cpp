@@ -2,6 +2,8 @@
 
 #include <SDL2/SDL_image.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <string_view>
@@ -77,6 +79,15 @@ Display::Display(DisplayOptions options) : options_(std::move(options)) {
     if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
     const Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |
                          (options_.fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+#ifndef __EMSCRIPTEN__  // the page sizes its own canvas
+    if (SDL_Rect usable; SDL_GetDisplayUsableBounds(0, &usable) == 0) {
+      const Vector2 fit = WindowSizeWithin(
+          {static_cast<float>(options_.width), static_cast<float>(options_.height)},
+          {static_cast<float>(usable.w), static_cast<float>(usable.h)});
+      options_.width = static_cast<int>(fit.x);
+      options_.height = static_cast<int>(fit.y);
+    }
+#endif
     window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED,
                                SDL_WINDOWPOS_CENTERED, options_.width, options_.height, flags);
     if (!window_) {
@@ -97,6 +108,12 @@ Display::Display(DisplayOptions options) : options_(std::move(options)) {
   }
   SetUpRenderer();
   if (World* w = World::CurrentOrNull()) w->System<RenderSystem>().AttachDisplay(this);
+}
+
+Vector2 WindowSizeWithin(Vector2 wanted, Vector2 room) {
+  if (wanted.x <= 0 || wanted.y <= 0 || room.x <= 0 || room.y <= 0) return wanted;
+  const float scale = std::min({1.f, room.x / wanted.x, room.y / wanted.y});
+  return {std::max(1.f, std::floor(wanted.x * scale)), std::max(1.f, std::floor(wanted.y * scale))};
 }
 
 bool Display::CreateHeadlessTarget(int width, int height) {

@@ -27,6 +27,10 @@ struct DisplayOptions {
   bool vsync = true;
 };
 
+// The largest window of `wanted`'s shape, at most `wanted`, that fits inside `room` (the
+// screen's usable area): a window larger than the screen would run off its edges.
+Vector2 WindowSizeWithin(Vector2 wanted, Vector2 room);
+
 class Display {
  public:
   explicit Display(DisplayOptions options);

@@ -13,9 +13,15 @@ class Drawable {
   virtual Pass drawPass() const { return Pass::World; }
   virtual int sortingLayerOrder() const = 0;
   virtual int sortingOrderInLayer() const = 0;
-  // Every frame before drawing, with or without a display (layouts, canvas mapping).
-  virtual void PrepareFrame(const View&) {}
+  // Every frame before drawing, with or without a display (layouts, canvas mapping). The
+  // base's does nothing but note that, and the render system stops calling it.
+  virtual void PrepareFrame(const View&) { prepares_frames_ = false; }
   virtual void Draw(RenderContext& ctx) = 0;
+
+  bool preparesFrames() const { return prepares_frames_; }
+
+ private:
+  bool prepares_frames_ = true;
 };
 
 }  // namespace engine

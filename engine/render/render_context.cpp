@@ -1,6 +1,7 @@
 #include "engine/render/render_context.h"
 
 #include <cmath>
+#include <optional>
 
 #include "engine/render/software_fill.h"
 
@@ -11,38 +12,66 @@ Uint8 ToByte(float unit) {
 }
 
 namespace {
-// Nothing between the renderer and its own target: no render target, viewport offset or
-// clip, so a rectangle in renderer pixels is the same rectangle of the target.
-bool DrawsStraightToTarget(SDL_Renderer* renderer) {
-  if (SDL_GetRenderTarget(renderer) || SDL_RenderIsClipEnabled(renderer)) return false;
+// Where the renderer draws when nothing stands between it and its own target (no render
+// target, viewport offset or scale): its clip in target pixels, the viewport cut to the clip
+// rectangle when one is set, as the software renderer clips every draw. Nothing otherwise.
+std::optional<SDL_Rect> OwnTargetClip(SDL_Renderer* renderer) {
+  if (SDL_GetRenderTarget(renderer)) return std::nullopt;
+  float sx = 1, sy = 1;
+  SDL_RenderGetScale(renderer, &sx, &sy);
   SDL_Rect viewport;
   SDL_RenderGetViewport(renderer, &viewport);
-  return viewport.x == 0 && viewport.y == 0;
+  if (sx != 1 || sy != 1 || viewport.x != 0 || viewport.y != 0) return std::nullopt;
+  if (!SDL_RenderIsClipEnabled(renderer)) return viewport;
+  SDL_Rect clip, inside{0, 0, 0, 0};
+  SDL_RenderGetClipRect(renderer, &clip);
+  SDL_IntersectRect(&viewport, &clip, &inside);
+  return inside;
+}
+
+bool Inside(const SDL_Rect& r, const SDL_Rect& area) {
+  return r.x >= area.x && r.y >= area.y && r.x + r.w <= area.x + area.w &&
+         r.y + r.h <= area.y + area.h;
 }
 
 // A blended fill straight into the headless target (SDL's own fill is slow for its RGBA
 // format), after what is queued so far; the rectangle is the one SDL would fill.
 bool FillOwnSurface(RenderContext& ctx, const SDL_FRect& r, SDL_Color c) {
-  if (!DrawsStraightToTarget(ctx.renderer) || SDL_RenderFlush(ctx.renderer) != 0) return false;
+  const auto clip = OwnTargetClip(ctx.renderer);
+  if (!clip || SDL_RenderFlush(ctx.renderer) != 0) return false;
   const SDL_Rect pixels{static_cast<int>(r.x), static_cast<int>(r.y),
                         std::max(static_cast<int>(r.w), 1), std::max(static_cast<int>(r.h), 1)};
-  return BlendFillSurface(*ctx.surface, pixels, c);
+  SDL_Rect cut;
+  return !SDL_IntersectRect(&pixels, &*clip, &cut) || BlendFillSurface(*ctx.surface, cut, c);
 }
 
-// The stretched copy for a scaled blit of `src` (null: all) of `texture` into `dst`; null when
-// the blit is not scaled or has no copy (yet).
-SDL_Texture* StretchedCopy(RenderContext& ctx, SDL_Texture* texture, const SDL_Rect* src,
-                           const SDL_FRect& dst) {
-  SDL_Rect from{0, 0, 0, 0};
-  if (SDL_QueryTexture(texture, nullptr, nullptr, &from.w, &from.h) != 0) return nullptr;
-  if (src) {
-    // SDL draws the part of the rectangle inside the texture.
-    const SDL_Rect whole = from;
-    if (!SDL_IntersectRect(src, &whole, &from)) return nullptr;
-  }
-  const int w = static_cast<int>(dst.w), h = static_cast<int>(dst.h);
-  if ((w == from.w && h == from.h) || !DrawsStraightToTarget(ctx.renderer)) return nullptr;
-  return ctx.textures->StretchedCopy(texture, from, w, h, ctx.frame);
+// The stretched copy for a scaled blit of `from` of `texture` into `dst`; null when the blit
+// has no copy (yet). Under a clip rectangle SDL cuts the source of a scaled blit before
+// stretching it, so a copy stands in only where that cut changes nothing: the blit inside the
+// clip, or reaching past the target, where SDL stretches the whole into a surface of its own.
+SDL_Texture* StretchedCopy(RenderContext& ctx, SDL_Texture* texture, const SDL_Rect& from,
+                           const SDL_Rect& dst) {
+  const auto clip = OwnTargetClip(ctx.renderer);
+  int targetW = 0, targetH = 0;
+  if (!clip || SDL_GetRendererOutputSize(ctx.renderer, &targetW, &targetH) != 0) return nullptr;
+  if (SDL_RenderIsClipEnabled(ctx.renderer) && !Inside(dst, *clip) &&
+      Inside(dst, {0, 0, targetW, targetH}))
+    return nullptr;
+  return ctx.textures->StretchedCopy(texture, from, dst.w, dst.h, ctx.frame);
+}
+
+// A one-to-one blit of a readable texture straight into the headless target (SDL blends that
+// layout through its general blitter when the texture is tinted or translucent, many times
+// slower for the same pixels), after what is queued so far.
+bool BlitOwnSurface(RenderContext& ctx, SDL_Texture* texture, const SDL_Rect& from,
+                    const SDL_Rect& dst, SDL_Color mod) {
+  SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+  const auto pixels = ctx.textures->PixelsOf(texture);
+  if (!pixels || SDL_GetTextureBlendMode(texture, &blend) != 0 || blend != SDL_BLENDMODE_BLEND)
+    return false;
+  const auto clip = OwnTargetClip(ctx.renderer);
+  if (!clip || SDL_RenderFlush(ctx.renderer) != 0) return false;
+  return BlendBlitSurface(*pixels, from, *ctx.surface, {dst.x, dst.y}, *clip, mod);
 }
 }  // namespace
 
@@ -100,18 +129,38 @@ void DrawQuad(RenderContext& ctx, SDL_Texture* texture, const SDL_FRect* src,
       // faster than it stretches a one-pixel texture over it.
       const SDL_Color c{ToByte(tint.r), ToByte(tint.g), ToByte(tint.b), ToByte(tint.a)};
       if (ctx.surface && FillOwnSurface(ctx, snapped, c)) return;
-      SDL_SetRenderDrawBlendMode(ctx.renderer, SDL_BLENDMODE_BLEND);
+      // Blending an opaque colour replaces what is there: the plain fill is the same pixels.
+      SDL_SetRenderDrawBlendMode(ctx.renderer,
+                                 c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
       SDL_SetRenderDrawColor(ctx.renderer, c.r, c.g, c.b, c.a);
       SDL_RenderFillRectF(ctx.renderer, &snapped);
       return;
     }
-    if (ctx.software)
-      if (SDL_Texture* copy = StretchedCopy(ctx, tex, srcArg, snapped)) {
-        tex = copy;
-        srcArg = nullptr;
-        SDL_SetTextureColorMod(tex, ToByte(tint.r), ToByte(tint.g), ToByte(tint.b));
-        SDL_SetTextureAlphaMod(tex, ToByte(tint.a));
+    if (ctx.software) {
+      // What SDL draws: the source cut to the texture; one to one when the sizes agree, else
+      // scaled (a stretched copy drawn one to one stands in for a steady size).
+      SDL_Rect from{0, 0, 0, 0};
+      SDL_QueryTexture(tex, nullptr, nullptr, &from.w, &from.h);
+      if (srcArg) {
+        const SDL_Rect whole = from;
+        if (!SDL_IntersectRect(srcArg, &whole, &from)) return;
       }
+      const SDL_Rect to{static_cast<int>(snapped.x), static_cast<int>(snapped.y),
+                        static_cast<int>(snapped.w), static_cast<int>(snapped.h)};
+      if (from.w != to.w || from.h != to.h)
+        if (SDL_Texture* copy = StretchedCopy(ctx, tex, from, to)) {
+          tex = copy;
+          from = {0, 0, to.w, to.h};
+          srcPixels = from;
+          srcArg = &srcPixels;
+          SDL_SetTextureColorMod(tex, ToByte(tint.r), ToByte(tint.g), ToByte(tint.b));
+          SDL_SetTextureAlphaMod(tex, ToByte(tint.a));
+        }
+      const SDL_Color mod{ToByte(tint.r), ToByte(tint.g), ToByte(tint.b), ToByte(tint.a)};
+      if (ctx.surface && from.w == to.w && from.h == to.h &&
+          BlitOwnSurface(ctx, tex, from, to, mod))
+        return;
+    }
     SDL_RenderCopyF(ctx.renderer, tex, srcArg, &snapped);
   } else {
     // Rotated or mirrored quads go through the geometry path: the software renderer draws the

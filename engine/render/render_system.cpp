@@ -110,7 +110,11 @@ void RenderSystem::PrepareFrame() {
   ++walking_;
   for (std::size_t i = 0, n = order_.size(); i < n; ++i) {
     const Entry e = order_[i];
-    if (Alive(e)) e.drawable->PrepareFrame(view);
+    if (!e.prepares || !Alive(e)) continue;
+    e.drawable->PrepareFrame(view);
+    // Most drawables have nothing to prepare: their entry is passed over from now on (entries
+    // only move when sorted or compacted, neither of which happens during the walk).
+    if (Alive(e) && !e.drawable->preparesFrames()) order_[i].prepares = false;
   }
   --walking_;
 }

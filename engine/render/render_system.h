@@ -81,6 +81,7 @@ class RenderSystem : public FrameSystem {
   struct Entry {
     Drawable* drawable;
     std::uint64_t serial;
+    bool prepares = true;  // false once its PrepareFrame was found to be the base's
   };
   // Registered drawables: `live_` maps each to the serial of its registration; `order_` holds
   // them in drawing order, kept from frame to frame and sorted again only when a key changed.

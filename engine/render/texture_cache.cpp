@@ -4,6 +4,13 @@
 
 namespace engine {
 
+TextureCache::TextureCache(SDL_Renderer* renderer, std::size_t byteBudget)
+    : renderer_(renderer), budget_(byteBudget) {
+  SDL_RendererInfo info;
+  software_ = renderer && SDL_GetRendererInfo(renderer, &info) == 0 &&
+              (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
 TextureCache::~TextureCache() {
   Clear();
 }
@@ -31,7 +38,7 @@ const TextureCache::Entry* TextureCache::Get(const std::string& key,
   Slot slot;
   ++textures_made_;
   if (SDL_Surface* surface = make()) {
-    slot.entry.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    slot.entry.texture = MakeTexture(surface);
     if (!slot.entry.texture) log::Errorf("Cannot make a texture for '{}': {}", key, SDL_GetError());
     slot.entry.width = surface->w;
     slot.entry.height = surface->h;
@@ -47,6 +54,38 @@ const TextureCache::Entry* TextureCache::Get(const std::string& key,
   // The entry just made is the most recent and is never evicted by its own insertion.
   it = map_.find(key);
   return it != map_.end() && it->second.entry.texture ? &it->second.entry : nullptr;
+}
+
+// The software renderer keeps a texture as a surface of its own. Made streaming, a texture in
+// the layout our blit reads can be read in place (locking it hands out that surface's
+// pixels). The pixels are those SDL_CreateTextureFromSurface gives it: that keeps a surface's
+// own layout when the renderer takes it and copies the rows unchanged.
+SDL_Texture* TextureCache::MakeTexture(SDL_Surface* surface) {
+  if (!software_ || surface->format->format != SDL_PIXELFORMAT_ABGR8888 || SDL_HasColorKey(surface))
+    return SDL_CreateTextureFromSurface(renderer_, surface);
+  SDL_Texture* texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ABGR8888,
+                                           SDL_TEXTUREACCESS_STREAMING, surface->w, surface->h);
+  if (!texture) return SDL_CreateTextureFromSurface(renderer_, surface);
+  const bool locked = SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) == 0;
+  const bool ok = SDL_UpdateTexture(texture, nullptr, surface->pixels, surface->pitch) == 0;
+  if (locked) SDL_UnlockSurface(surface);
+  if (ok) return texture;
+  SDL_DestroyTexture(texture);
+  return SDL_CreateTextureFromSurface(renderer_, surface);
+}
+
+std::optional<PixelRows> TextureCache::PixelsOf(SDL_Texture* texture) const {
+  PixelRows rows;
+  int access = 0;
+  if (!software_ || !texture ||
+      SDL_QueryTexture(texture, &rows.format, &access, &rows.width, &rows.height) != 0 ||
+      access != SDL_TEXTUREACCESS_STREAMING)
+    return std::nullopt;
+  void* pixels = nullptr;
+  if (SDL_LockTexture(texture, nullptr, &pixels, &rows.pitch) != 0) return std::nullopt;
+  SDL_UnlockTexture(texture);  // the software renderer's unlock copies nothing
+  rows.pixels = pixels;
+  return rows;
 }
 
 void TextureCache::Evict() {
@@ -96,7 +135,40 @@ SDL_Texture* TextureCache::StretchedCopy(SDL_Texture* texture, const SDL_Rect& s
   return copy.texture;
 }
 
+// A readable source stretched with linear filtering is stretched here, into a readable copy,
+// by the very call the renderer makes for it (SDL_SoftStretchLinear of the same rectangle to
+// the whole copy).
+SDL_Texture* TextureCache::StretchInPlace(const CopyKey& key, const PixelRows& source) {
+  SDL_Texture* out = SDL_CreateTexture(renderer_, source.format, SDL_TEXTUREACCESS_STREAMING,
+                                       key.width, key.height);
+  const auto copy = PixelsOf(out);
+  SDL_Surface* from =
+      copy ? SDL_CreateRGBSurfaceWithFormatFrom(const_cast<void*>(source.pixels), source.width,
+                                                source.height, 32, source.pitch, source.format)
+           : nullptr;
+  SDL_Surface* to =
+      from ? SDL_CreateRGBSurfaceWithFormatFrom(const_cast<void*>(copy->pixels), key.width,
+                                                key.height, 32, copy->pitch, source.format)
+           : nullptr;
+  const SDL_Rect src{key.x, key.y, key.w, key.h};
+  const bool ok = to && SDL_SoftStretchLinear(from, &src, to, nullptr) == 0;
+  SDL_FreeSurface(to);
+  SDL_FreeSurface(from);
+  if (!ok) {
+    if (out) SDL_DestroyTexture(out);
+    return nullptr;
+  }
+  SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+  SDL_GetTextureBlendMode(key.texture, &blend);
+  SDL_SetTextureBlendMode(out, blend);
+  return out;
+}
+
 SDL_Texture* TextureCache::MakeStretchedCopy(const CopyKey& key) {
+  SDL_ScaleMode scale = SDL_ScaleModeNearest;
+  if (const auto source = PixelsOf(key.texture);
+      source && SDL_GetTextureScaleMode(key.texture, &scale) == 0 && scale != SDL_ScaleModeNearest)
+    if (SDL_Texture* copy = StretchInPlace(key, *source)) return copy;
   Uint32 format = 0;
   if (SDL_QueryTexture(key.texture, &format, nullptr, nullptr, nullptr) != 0) return nullptr;
   SDL_Texture* out =

@@ -9,8 +9,11 @@
 #include <cstdint>
 #include <functional>
 #include <list>
+#include <optional>
 #include <string>
 #include <unordered_map>
+
+#include "engine/render/software_blit.h"
 
 namespace engine {
 
@@ -21,8 +24,7 @@ class TextureCache {
     int width = 0, height = 0;
   };
 
-  explicit TextureCache(SDL_Renderer* renderer, std::size_t byteBudget = 96u << 20)
-      : renderer_(renderer), budget_(byteBudget) {}
+  explicit TextureCache(SDL_Renderer* renderer, std::size_t byteBudget = 96u << 20);
   ~TextureCache();
   TextureCache(const TextureCache&) = delete;
   TextureCache& operator=(const TextureCache&) = delete;
@@ -48,6 +50,10 @@ class TextureCache {
   SDL_Texture* StretchedCopy(SDL_Texture* texture, const SDL_Rect& src, int width, int height,
                              std::int64_t frame);
   std::size_t stretchedCopies() const { return copies_.size(); }
+
+  // The pixels of one of this cache's textures where the software renderer lets them be read
+  // in place (textures in the RGBA byte layout are made streaming there); nothing otherwise.
+  std::optional<PixelRows> PixelsOf(SDL_Texture* texture) const;
   std::size_t stretchedBytes() const { return copy_bytes_; }
 
  private:
@@ -70,13 +76,16 @@ class TextureCache {
     std::int64_t first = 0, last = 0;  // frames it was first and last asked for
     bool failed = false;
   };
+  SDL_Texture* MakeTexture(SDL_Surface* surface);
   SDL_Texture* MakeStretchedCopy(const CopyKey& key);
+  SDL_Texture* StretchInPlace(const CopyKey& key, const PixelRows& source);
   template <typename Pred>
   void DropCopiesIf(Pred drop);
   void DropCopies(SDL_Texture* source);  // null: all
   void DropStaleCopies(std::int64_t frame);
 
   SDL_Renderer* renderer_;
+  bool software_ = false;  // SDL's software renderer: readable textures where it can
   std::size_t budget_;
   std::size_t bytes_ = 0;
   std::uint64_t textures_made_ = 0;

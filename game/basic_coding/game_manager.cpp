@@ -7,6 +7,7 @@
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
+#include "engine/render/render_system.h"
 #include "engine/tween/shortcuts.h"
 #include "game/AdsManager/ads_manager.h"
 #include "game/basic_coding/board_rules.h"
@@ -89,6 +90,7 @@ void GameManager::BuildLevel() {
     level_ = copy;
     for (const auto& child : copy->children()) TakeLevelChild(*child);
   }
+  FitCameraToBoard();
   // The header always names this game's own category, whatever the store says.
   if (LevelHeader* header = levelHeader.get())
     header->Show(static_cast<int>(GlobalConstant::Category::PBasic), cursor.level());
@@ -138,6 +140,52 @@ void GameManager::BuildSockets(GameObject& tracks) {
     buttonObject->SetName("Button" + piece->gameObject().name());
     button->Init(piece);
   }
+}
+
+void GameManager::FitCameraToBoard() {
+  engine::CanvasScaler* canvas = boardCanvas.get();
+  engine::Camera* camera = engine::Camera::main();
+  GameObject* level = level_.get();
+  if (!canvas || !camera || !level || !arrangeInterface) return;
+  // The board: everything the level shows (the figure, start, goal) and every socket.
+  std::vector<engine::Vector2> corners;
+  auto add = [&](const engine::SpriteRenderer& r) {
+    const engine::Rect b = r.bounds();
+    corners.push_back(b.min());
+    corners.push_back(b.max());
+  };
+  for (engine::SpriteRenderer* r : level->GetComponentsInChildren<engine::SpriteRenderer>())
+    add(*r);
+  float cell = 0;
+  for (const auto& handle : _sockets)
+    if (Socket* socket = handle.get()) {
+      if (auto* r = socket->GetComponent<engine::SpriteRenderer>()) add(*r);
+      cell = std::max(cell, socket->transform().lossyScale().x);
+    }
+  if (corners.empty()) return;
+  const engine::Rect board =
+      engine::Rect::Enclosing(corners.data(), static_cast<int>(corners.size()));
+  const engine::Vector2 screen =
+      engine::World::Current().System<engine::RenderSystem>().screenSize();
+  const float scale = canvas->ComputeScaleFactor(screen);
+  const int pieces = static_cast<int>(_sockets.size());
+  const engine::Vector2 canvasSize = screen * (1 / scale);
+  // Of the arrangements the scene offers, the one that shows the board largest.
+  std::optional<BoardView> view;
+  int best = 0;
+  for (int way = 0; way < interfaceArrangements; ++way) {
+    const auto fit = FitBoardView(screen, scale, arrangeInterface(pieces, canvasSize, way), board,
+                                  cell > 0 ? cell : 1, maxCellUnits);
+    if (fit && (!view || fit->orthographicSize < view->orthographicSize - 1e-4f)) {
+      view = fit;
+      best = way;
+    }
+  }
+  arrangeInterface(pieces, canvasSize, best);
+  if (!view) return;
+  camera->orthographicSize = view->orthographicSize;
+  const float z = camera->transform().position().z;
+  camera->transform().SetPosition({view->position.x, view->position.y, z});
 }
 
 std::vector<Track*>& GameManager::ShuffleListOrder(std::vector<Track*>& list) {

@@ -5,6 +5,7 @@
 // in path order, checking each piece on arrival: a wrong piece restarts the board, a right
 // path ends in the goal animation, the saved progress and the victory screen.
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -15,9 +16,11 @@
 #include "engine/core/transform.h"
 #include "engine/render/sprite.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/render/ui/canvas_scaler.h"
 #include "engine/render/ui/image.h"
 #include "engine/render/ui/text.h"
 #include "engine/tween/tween_handle.h"
+#include "game/basic_coding/board_view.h"
 #include "game/basic_coding/i_goal.h"
 #include "game/basic_coding/i_start.h"
 #include "game/core/ui/level_header.h"
@@ -42,6 +45,15 @@ class GameManager : public engine::Component {
   engine::Handle<engine::SpriteRenderer> backGround;
   std::string _GO_Socket;  // socket template (carries Socket and its marker sprite)
   engine::Handle<LevelHeader> levelHeader;
+  // The interface's canvas and the ways (0 to interfaceArrangements - 1) it can make room for
+  // a board of a number of pieces (the canvas's size in its reference units): arranging
+  // itself that way, it returns the room it leaves. Once the level is built the arrangement
+  // that shows the board largest is kept and the main camera fitted to the room it leaves.
+  // Without them the camera is left as it is.
+  engine::Handle<engine::CanvasScaler> boardCanvas;
+  std::function<BoardMargins(int pieces, engine::Vector2 canvasSize, int way)> arrangeInterface;
+  int interfaceArrangements = 1;
+  float maxCellUnits = 320;
   // In path order: index = _socketID.
   std::vector<engine::Handle<Socket>> _sockets;
 
@@ -72,6 +84,7 @@ class GameManager : public engine::Component {
   void BuildLevel();
   void TakeLevelChild(engine::GameObject& child);
   void BuildSockets(engine::GameObject& tracks);
+  void FitCameraToBoard();
   void RunSequence();
 
   engine::Handle<engine::GameObject> level_;

@@ -48,7 +48,7 @@ void Track::Drag() {
 
 void Track::Drop() {
   if (sequenceRunning) return;
-  // Every active socket, in the order the scene holds them: the last one in reach wins.
+  // Every active socket: the nearest one in reach wins.
   const std::vector<Socket*> sockets = engine::World::Current().FindObjectsOfType<Socket>();
   std::vector<Vector2> positions;
   positions.reserve(sockets.size());

@@ -14,7 +14,7 @@ engine::Handle<DataManager> DataManager::current_;
 
 void DataManager::Awake() {
   current_ = this;
-  texts = std::make_unique<Texts>(csvTexts, csvTextsName);
+  texts = Texts::Shared(csvTexts, csvTextsName);
   language_ = ChosenLanguage();
   engine::Device::current().SetSleepTimeout(engine::kSleepNever);
 }

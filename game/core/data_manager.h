@@ -29,7 +29,7 @@ class DataManager : public engine::Component {
   std::string csvTexts;
   std::string csvTextsName = "texts.csv";
 
-  std::unique_ptr<Texts> texts;
+  std::shared_ptr<const Texts> texts;
   LanguageCode language_ = LanguageCode::EN;
 
   int GetCurrentCategory();

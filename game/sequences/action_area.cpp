@@ -44,6 +44,8 @@ void ActionArea::SetActionsButton(const std::vector<std::string>& buttons) {
     engine::GameObject::Destroy(&old);
   }
   for (const std::string& name : buttons) InstantiatePiece(name, &container->transform());
+  // An empty row of actions takes no room in the palette.
+  container->SetActive(!buttons.empty());
 }
 
 void ActionArea::SetLoopButton(bool enable) {

@@ -161,4 +161,9 @@ Vector3 BoardCentre(const LevelData& data) {
   return {static_cast<float>(b.minX + b.maxX) / 2, static_cast<float>(b.minY + b.maxY) / 2, 0};
 }
 
+engine::Vector2 BoardSize(const LevelData& data) {
+  const Bounds b = CellBounds(data);
+  return {static_cast<float>(b.maxX - b.minX + 1), static_cast<float>(b.maxY - b.minY + 1)};
+}
+
 }  // namespace Sequences

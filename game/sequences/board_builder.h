@@ -28,5 +28,7 @@ engine::GameObject* BuildExplosion(int stage);
 void BuildFloor(const LevelData& data, int stage, engine::Transform* parent);
 // Centre of that rectangle (holes reach one cell further down, where the drop lands).
 engine::Vector3 BoardCentre(const LevelData& data);
+// Its width and height in cells.
+engine::Vector2 BoardSize(const LevelData& data);
 
 }  // namespace Sequences

@@ -8,6 +8,7 @@
 
 #include "engine/core/component.h"
 #include "engine/core/event.h"
+#include "engine/core/math.h"
 #include "game/sequences/event_manager.h"
 
 namespace Sequences {
@@ -25,6 +26,9 @@ class Level : public engine::Component {
   // Template names of the end-of-level animations; empty for none.
   std::string VictoryAnimation;
   std::string DefeatAnimation;
+  // The cells the board spans, across and up (world units; the board is centred on the
+  // level's parent).
+  engine::Vector2 boardSize{};
 
   void SetDirectionButtons();
   void SetActionsButtons();

@@ -27,7 +27,9 @@ engine::GameObject* InstantiateLevel(const LevelData& data, const std::string& n
                                      engine::Transform* parent) {
   engine::World::ConstructionScope scope(engine::World::Current());
   engine::GameObject* root = engine::GameObject::Create(name, parent);
-  ApplyLevelSettings(*root->AddComponent<Level>(), data);
+  Level* level = root->AddComponent<Level>();
+  ApplyLevelSettings(*level, data);
+  level->boardSize = BoardSize(data);
   // The board is centred on the parent, which the scene puts in the middle of the space
   // above the program areas.
   root->transform().SetLocalPosition(-BoardCentre(data));

@@ -23,8 +23,11 @@ namespace {
 
 constexpr std::string_view kPiecePrefix = "Sequences/Piece/";
 constexpr std::string_view kButtonPrefix = "Sequences/Button/";
-constexpr float kHeaderWidth = 96;
-constexpr float kLoopPadding = 8;
+// A loop is as narrow as it can be: the most crowded program the capacity allows (four loops)
+// must fit one row across the screen with its pieces at 1.0 cm and counts at 1.2 cm.
+constexpr float kHeaderWidth = 40;
+constexpr float kLoopPadding = 4;
+constexpr float kLoopSpacing = 4;
 const engine::Color kCountInk = engine::Color::FromBytes(30, 70, 130);
 
 std::string_view ActionSuffix(ActionType action) {
@@ -67,9 +70,9 @@ engine::Image* Picture(const std::string& name, engine::Transform* parent,
   return image;
 }
 
-engine::HorizontalLayoutGroup* Row(engine::GameObject& o, float padding) {
+engine::HorizontalLayoutGroup* Row(engine::GameObject& o, float padding, float spacing) {
   auto* row = o.AddComponent<engine::HorizontalLayoutGroup>();
-  row->spacing = kPieceSpacing;
+  row->spacing = spacing;
   row->padding = {padding, padding, padding, padding};
   row->childAlignment = engine::TextAnchor::MiddleLeft;
   row->childForceExpandWidth = false;
@@ -93,12 +96,13 @@ void BuildFunction(engine::GameObject& root) {
 
 void BuildLoop(engine::GameObject& root) {
   const float height = kPieceSize + 2 * kLoopPadding;
-  root.rectTransform()->sizeDelta = {kHeaderWidth + 2 * kPieceSize + 4 * kLoopPadding, height};
+  root.rectTransform()->sizeDelta = {
+      kHeaderWidth + kPieceSize + kLoopCountSize + 2 * kLoopPadding + 2 * kLoopSpacing, height};
   auto* frame = root.AddComponent<engine::Image>();
   frame->SetSprite(SequencesSprite("loop_frame"));
   if (frame->sprite) frame->sprite->border = {30, 30, 30, 30};
   frame->type = engine::Image::Type::Sliced;
-  Row(root, kLoopPadding);
+  Row(root, kLoopPadding, kLoopSpacing);
   auto* loop = root.AddComponent<SliceLoop>();
 
   engine::Image* header = Picture("Header", &root.transform(), SequencesSprite("loop_header"),
@@ -108,20 +112,27 @@ void BuildLoop(engine::GameObject& root) {
   engine::RectTransform* body = Element("Body", &root.transform(), {kPieceSize, kPieceSize});
   auto* bodyBack = body->gameObject().AddComponent<engine::Image>();
   bodyBack->color = engine::Color::FromBytes(255, 255, 255, 150);
-  Row(body->gameObject(), 0);
+  Row(body->gameObject(), 0, kPieceSpacing);
   auto* area = body->gameObject().AddComponent<LoopArea>();
   area->_empySlice = MakePlaceholderSlot(body);
   area->_empySlice->SetActive(true);  // an empty body shows where its first piece goes
   loop->_loopArea = area;
 
-  engine::Image* count =
-      Picture("Count", &root.transform(), SequencesSprite("loop_count"), {kPieceSize, kPieceSize});
-  count->preserveAspect = false;
+  // The count is a tap target of its own: wider and taller than the piece-sized face it
+  // shows (its see-through margin reaches over the frame's padding, never a neighbour).
+  engine::Image* count = Element("Count", &root.transform(), {kLoopCountSize, kLoopCountSize})
+                             ->gameObject()
+                             .AddComponent<engine::Image>();
+  count->color = engine::Color::FromBytes(255, 255, 255, 0);
   auto* button = count->gameObject().AddComponent<engine::Button>();
   engine::Handle<SliceLoop> owner(loop);
   button->onClick.Subscribe([owner] {
     if (SliceLoop* l = owner.get()) l->AddLoop();
   });
+  engine::Image* face =
+      Picture("Face", &count->transform(), SequencesSprite("loop_count"), {kPieceSize, kPieceSize});
+  face->preserveAspect = false;
+  face->raycastTarget = false;
   auto* label = Element("Label", &count->transform(), {kPieceSize, kPieceSize})
                     ->gameObject()
                     .AddComponent<engine::Text>();

@@ -23,6 +23,8 @@ namespace Sequences {
 // its row below it.
 inline constexpr float kPieceSize = 190;
 inline constexpr float kPieceSpacing = 8;
+// A loop's count is tapped, not carried: 1.2 cm wherever a piece is 1.0 cm.
+inline constexpr float kLoopCountSize = 1.2f * kPieceSize;
 
 enum class PieceKind { action, loop, function };
 

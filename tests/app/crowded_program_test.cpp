@@ -1,6 +1,7 @@
-// The most crowded programs the areas allow, on the real sequences scene at several screen
-// shapes: every piece, loop body and count stays on screen and is the first thing under its
-// own centre (nothing runs under GO or past the screen's edge).
+// The most crowded programs the areas allow, on the real sequences scene at every screen
+// shape from 4:3 to 21:9: every piece, loop body and count stays on screen, is the first
+// thing under its own centre (nothing runs under GO or past the screen's edge), and keeps
+// its size on a 6-inch phone of that shape (pieces and bodies 1.0 cm, counts 1.2 cm).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -36,7 +37,7 @@ class CrowdedProgram
   }
 };
 
-TEST_P(CrowdedProgram, EveryPieceCountAndBodyStaysOnScreenAndUncovered) {
+TEST_P(CrowdedProgram, EveryPieceCountAndBodyStaysOnScreenUncoveredAndBigEnough) {
   const auto [program, screen] = GetParam();
   display->Resize(screen.width, screen.height);
   engine::PlayerPrefs::SetInt(DataManager::CURRENT_CATEGORY, program.category);
@@ -55,13 +56,11 @@ TEST_P(CrowdedProgram, EveryPieceCountAndBodyStaysOnScreenAndUncovered) {
       world, {static_cast<float>(screen.width), static_cast<float>(screen.height)});
   int pieces = 0;
   for (const auto& f : findings) {
-    const bool inArea = f.object.find("MainArea") != std::string::npos ||
-                        f.object.find("FunctionBody") != std::string::npos;
-    const bool placement = f.problem.find("below") == std::string::npos;
-    if (inArea && placement) {
-      ++pieces;
-      ADD_FAILURE() << f.object << ": " << f.problem;
-    }
+    if (f.object.find("MainArea") == std::string::npos &&
+        f.object.find("FunctionBody") == std::string::npos)
+      continue;
+    ++pieces;
+    ADD_FAILURE() << f.object << ": " << f.problem;
   }
   EXPECT_EQ(pieces, 0);
 }
@@ -70,8 +69,12 @@ INSTANTIATE_TEST_SUITE_P(
     LongestPrograms, CrowdedProgram,
     ::testing::Combine(::testing::Values(Crowded{"TwoLoops", 2, "R 2{S R R} 3{U R}", ""},
                                          Crowded{"FourEmptyLoops", 2, "2{} 2{} 2{} 2{}", ""},
-                                         Crowded{"FullFunctionBody", 3, "F", "R U R U R U R U"}),
-                       ::testing::Values(Screen{1024, 768}, Screen{1280, 720}, Screen{2340, 1080})),
+                                         Crowded{"FullFunctionBody", 3, "F", "R U R U R U R U"},
+                                         Crowded{"BothRowsFullOfLoops", 3, "2{R} 2{U} 2{R} 2{F}",
+                                                 "2{R} 2{U} 2{R} 2{U}"}),
+                       ::testing::Values(Screen{1024, 768}, Screen{1280, 1024}, Screen{1280, 800},
+                                         Screen{1280, 720}, Screen{2340, 1080},
+                                         Screen{2520, 1080})),
     [](const auto& info) {
       const Screen s = std::get<1>(info.param);
       return std::string(std::get<0>(info.param).name) + "_" + std::to_string(s.width) + "x" +

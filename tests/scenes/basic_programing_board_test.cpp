@@ -22,13 +22,16 @@ TEST_F(BasicProgramingScene, PieceReleasedJustInsideTheReachLandsAndAtTheReachRe
   EXPECT_EQ(socket(1).track(), &piece(0));
 }
 
-TEST_F(BasicProgramingScene, WithTwoSocketsInReachTheLastScannedWinsNotTheNearest) {
+TEST_F(BasicProgramingScene, WithTwoSocketsInReachTheNearestWinsWhicheverComesFirst) {
   Open(0, 0);
   // Bring socket 1 within reach of socket 0's place; socket 1 comes later in the scene.
   socket(1).transform().SetPosition(at(socket(0)) + Vector3{0.5f, 0, 0});
   ReleaseAt(0, at(socket(0)) + Vector3{0.1f, 0, 0});
-  EXPECT_FALSE(socket(0).Setted);
+  EXPECT_TRUE(socket(0).Setted);
+  EXPECT_FALSE(socket(1).Setted);
+  ReleaseAt(1, at(socket(0)) + Vector3{0.4f, 0, 0});
   EXPECT_TRUE(socket(1).Setted);
+  EXPECT_EQ(socket(0).track(), &piece(0));
 }
 
 TEST_F(BasicProgramingScene, MovingAPlacedPieceEmptiesTheFirstSocketAndFillsTheSecond) {

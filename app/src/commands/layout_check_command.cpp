@@ -4,6 +4,7 @@
 #include <fmt/format.h>
 
 #include <CLI/CLI.hpp>
+#include <cctype>
 #include <cstdio>
 #include <functional>
 #include <iostream>
@@ -12,6 +13,7 @@
 #include "app/src/commands.h"
 #include "app/src/game_host.h"
 #include "app/src/layout/layout_check.h"
+#include "app/src/screen_size.h"
 #include "engine/core/game_object.h"
 #include "engine/prefs/player_prefs.h"
 #include "game/basic_coding/event_manager.h"
@@ -52,14 +54,36 @@ std::function<std::string(engine::World&)> Program(std::string main, std::string
   };
 }
 
-std::vector<ScreenState> States() {
+// Coding-basics levels: the first one, and the two boards whose sockets come out smallest
+// (the camera fits the board to the room left of the panel, so the widest board, 8 cells,
+// and the tallest of the 12-piece ones, 7 by 4 cells).
+constexpr int kBasicStages = 8, kBasicLevels = 8;
+
+std::vector<ScreenState> BasicLevels(bool every) {
+  std::vector<ScreenState> out;
+  auto add = [&](int stage, int level) {
+    out.push_back({fmt::format("basic programming, stage {} level {}", stage + 1, level + 1), 4, 0,
+                   stage, level});
+  };
+  if (!every) {
+    add(0, 0);
+    add(0, 7);
+    add(4, 7);
+    return out;
+  }
+  for (int stage = 0; stage < kBasicStages; ++stage)
+    for (int level = 0; level < kBasicLevels; ++level) add(stage, level);
+  return out;
+}
+
+std::vector<ScreenState> States(bool everyBasicLevel) {
   auto raise = [](auto event) {
     return [event](engine::World&) -> std::string {
       event();
       return {};
     };
   };
-  return {
+  std::vector<ScreenState> states = {
       {"splash", 0},
       {"menu", 1},
       {"menu, parents' gate", 1, 2, 0, 0,
@@ -72,11 +96,12 @@ std::vector<ScreenState> States() {
        }},
       {"menu, rating popup", 1, 2, 0, 0,
        [](engine::World& w) { return Show(w, "Canvas/ParentalArea/RatePopup"); }},
+      {"menu, review stars dialog", 1, 2, 0, 0,
+       [](engine::World& w) { return Show(w, "Canvas/ParentalArea/ReviewDialog"); }},
       {"map", 2},
       {"level selector", 3},
       {"level selector, locked level popup", 3, 2, 0, 0,
        [](engine::World& w) { return Show(w, "Canvas/LockedGamePopup"); }},
-      {"basic programming", 4, 0},
       {"basic programming, victory", 4, 0, 0, 0, raise([] {
          if (auto* hub = BasicCoding::EventManager::current()) hub->RaiseGoalReach();
        }),
@@ -93,18 +118,26 @@ std::vector<ScreenState> States() {
       {"sequences, two loops filling the program", 5, 2, 0, 7, Program("R 2{S R R} 3{U R}")},
       {"sequences, four empty loops", 5, 2, 0, 7, Program("2{} 2{} 2{} 2{}")},
       {"sequences, full function body", 5, 3, 0, 7, Program("F", "R U R U R U R U")},
+      {"sequences, both rows full of loops", 5, 3, 0, 7,
+       Program("2{R} 2{U} 2{R} 2{F}", "2{R} 2{U} 2{R} 2{U}")},
+      // The widest palette (seven buttons, four columns) and the hint bulb beside it.
+      {"sequences, seven palette buttons, the hint, both rows full of loops", 5, 3, 2, 6,
+       [](engine::World& w) {
+         const std::string error = Program("2{R} 2{U} 2{R} 2{F}", "2{R} 2{U} 2{R} 2{U}")(w);
+         return error.empty() ? Show(w, "Canvas/HintButton") : error;
+       }},
   };
-}
-
-bool ParseSize(const std::string& text, int& w, int& h) {
-  return std::sscanf(text.c_str(), "%dx%d", &w, &h) == 2 && w > 0 && h > 0 && w <= 8192 &&
-         h <= 8192;
+  for (ScreenState& s : BasicLevels(everyBasicLevel)) states.push_back(std::move(s));
+  return states;
 }
 
 struct LayoutCheckOptions {
   std::vector<std::string> sizes;
   bool withoutSizes = false;
+  bool everyBasicLevel = false;
+  std::string screenshots;  // folder for a picture of every screen checked, or none
   float pieceMinimumCm = LayoutRules{}.minimumPieceCm;
+  float socketMinimumCm = LayoutRules{}.minimumSocketCm;
 };
 
 int RunLayoutCheck(const AppOptions& options, const LayoutCheckOptions& check) {
@@ -116,7 +149,7 @@ int RunLayoutCheck(const AppOptions& options, const LayoutCheckOptions& check) {
   for (const std::string& size : sizes) {
     HostOptions host;
     host.headless = true;
-    if (!ParseSize(size, host.width, host.height)) {
+    if (!ParseScreenSize(size, host.width, host.height)) {
       std::cerr << "--size: expected WIDTHxHEIGHT, got '" << size << "'\n";
       return 2;
     }
@@ -126,7 +159,7 @@ int RunLayoutCheck(const AppOptions& options, const LayoutCheckOptions& check) {
       std::cerr << "pasito: cannot open a headless display: " << game.error() << "\n";
       return 1;
     }
-    for (const ScreenState& state : States()) {
+    for (const ScreenState& state : States(check.everyBasicLevel)) {
       engine::PlayerPrefs::SetInt("CurrentCategory", state.category);
       engine::PlayerPrefs::SetInt("CurrentTematica", state.stage);
       engine::PlayerPrefs::SetInt("CurrentLevel", state.level);
@@ -149,6 +182,17 @@ int RunLayoutCheck(const AppOptions& options, const LayoutCheckOptions& check) {
       rules.checkSizes = !check.withoutSizes;
       rules.parentsTag = scenes::kForParentsTag;
       rules.minimumPieceCm = check.pieceMinimumCm;
+      rules.minimumSocketCm = check.socketMinimumCm;
+      if (!check.screenshots.empty()) {
+        std::string file = size + "-" + state.name;
+        for (char& ch : file)
+          if (!std::isalnum(static_cast<unsigned char>(ch)) && ch != '-') ch = '_';
+        const std::string path = check.screenshots + "/" + file + ".png";
+        if (!game.Screenshot(path)) {
+          std::cerr << "layout-check: cannot write " << path << "\n";
+          return 1;
+        }
+      }
       for (const LayoutFinding& f : CheckLayout(game.world(), screen, rules)) {
         ++findings;
         report.push_back(
@@ -174,8 +218,16 @@ void RegisterLayoutCheckCommand(CLI::App& cli, AppOptions& options, std::functio
                  "WIDTHxHEIGHT, repeatable (default: 4:3, 5:4, 16:10, 16:9, 19.5:9 and 21:9)");
   sc->add_flag("--without-sizes", check->withoutSizes,
                "Check placement and labels only, not the targets' sizes in cm");
+  sc->add_flag("--every-basic-level", check->everyBasicLevel,
+               "Check every shipped coding-basics level, not only the ones with the smallest "
+               "sockets");
+  sc->add_option("--screenshots", check->screenshots,
+                 "Folder (existing) for a PNG of every screen checked, named by size and screen");
   sc->add_option("--piece-minimum-cm", check->pieceMinimumCm,
                  "Smallest program piece in a program area, in cm (default 1.0)")
+      ->check(CLI::Range(0.f, 5.f));
+  sc->add_option("--socket-minimum-cm", check->socketMinimumCm,
+                 "Smallest drop target of a coding-basics socket, in cm (default 1.2)")
       ->check(CLI::Range(0.f, 5.f));
   sc->callback([&run, &options, check] {
     run = [&options, check] { return RunLayoutCheck(options, *check); };

@@ -6,6 +6,7 @@
 
 #include "app/src/commands.h"
 #include "app/src/game_host.h"
+#include "app/src/screen_size.h"
 #include "engine/core/log.h"
 #include "engine/prefs/player_prefs.h"
 #include "engine/render/demo_scene.h"
@@ -25,15 +26,10 @@ struct ShotOptions {
   bool window = false;
 };
 
-bool ParseSize(const std::string& text, int& w, int& h) {
-  return std::sscanf(text.c_str(), "%dx%d", &w, &h) == 2 && w > 0 && h > 0 && w <= 8192 &&
-         h <= 8192;
-}
-
 int RunScreenshot(const AppOptions& options, const ShotOptions& shot) {
   HostOptions host;
   host.headless = true;
-  if (!ParseSize(shot.size, host.width, host.height)) {
+  if (!ParseScreenSize(shot.size, host.width, host.height)) {
     std::cerr << "--size: expected WIDTHxHEIGHT, got '" << shot.size << "'\n";
     return 2;
   }
@@ -74,7 +70,7 @@ int RunDemo(const ShotOptions& shot) {
   if (!shot.out.empty()) setenv("SDL_VIDEODRIVER", "offscreen", 0);
   engine::World world;
   engine::DisplayOptions display;
-  if (!ParseSize(shot.size, display.width, display.height)) {
+  if (!ParseScreenSize(shot.size, display.width, display.height)) {
     std::cerr << "--size: expected WIDTHxHEIGHT, got '" << shot.size << "'\n";
     return 2;
   }

@@ -13,13 +13,18 @@
 #include "engine/input/pointer_handlers.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/render/camera.h"
+#include "engine/render/ui/button.h"
 #include "engine/render/ui/canvas.h"
 #include "engine/render/ui/graphic.h"
 #include "engine/render/ui/horizontal_scroll_snap.h"
 #include "engine/render/ui/image.h"
 #include "engine/render/ui/text.h"
+#include "game/basic_coding/socket.h"
+#include "game/basic_coding/socket_reach.h"
+#include "game/basic_coding/track.h"
 #include "game/sequences/sequence_area.h"
 #include "game/sequences/slice.h"
+#include "scenes/ui_kit.h"
 
 namespace app {
 
@@ -97,51 +102,138 @@ std::string Cm(float cm) {
   return fmt::format("{:.2f} cm", cm);
 }
 
-void CheckTarget(engine::World& world, const GameObject& o, const engine::Camera& camera,
-                 Vector2 screen, float cmPerPixel, const LayoutRules& rules,
-                 std::vector<LayoutFinding>& out) {
-  const std::optional<Rect> r = ScreenRectOf(o, camera);
-  if (!r) return;
-  const Vector2 centre = r->center();
-  // In a scrolling view only what the view shows now is on screen; the rest scrolls in.
-  if (const auto* view = o.GetComponentInParent<engine::HorizontalScrollSnap>(false))
-    if (const std::optional<Rect> port = ScreenRectOf(view->gameObject(), camera);
-        port && !port->Contains(centre))
-      return;
-  const bool inside = r->x >= -kTolerancePixels && r->y >= -kTolerancePixels &&
-                      r->x + r->width <= screen.x + kTolerancePixels &&
-                      r->y + r->height <= screen.y + kTolerancePixels;
+// Where the target lies, and whether the pointer meets it there: inside the screen, and the
+// first thing the pointer meets at its centre is `own` (or part of it); for a drop target
+// (`own` none) the pointer must meet nothing there. False when the target is not one now: off
+// screen (reported), switched off, or behind an open popup's backdrop.
+bool CheckPlacement(engine::World& world, const std::string& path, const Rect& r,
+                    const GameObject* own, const engine::Camera& camera, Vector2 screen,
+                    std::vector<LayoutFinding>& out) {
+  const Vector2 centre = r.center();
+  const bool inside = r.x >= -kTolerancePixels && r.y >= -kTolerancePixels &&
+                      r.x + r.width <= screen.x + kTolerancePixels &&
+                      r.y + r.height <= screen.y + kTolerancePixels;
   if (!inside) {
-    out.push_back(
-        {PathOf(o), fmt::format("off screen ({:.0f},{:.0f} {:.0f}x{:.0f} on {:.0f}x{:.0f})", r->x,
-                                r->y, r->width, r->height, screen.x, screen.y)});
-    return;
+    out.push_back({path, fmt::format("off screen ({:.0f},{:.0f} {:.0f}x{:.0f} on {:.0f}x{:.0f})",
+                                     r.x, r.y, r.width, r.height, screen.x, screen.y)});
+    return false;
   }
-  // What the pointer meets at the target's centre: the target (or a part of it) must come
-  // first; a target the pointer does not meet at all is switched off (a hidden or locked
-  // panel) and not a target now.
+  // A target the pointer does not meet at all is switched off (a hidden or locked panel) and
+  // not a target now.
   const auto hits = world.System<engine::InputSystem>().RaycastAll(centre);
-  const auto own = std::find_if(hits.begin(), hits.end(), [&](const engine::PointerHit& h) {
-    return IsSelfOrAncestor(&o, h.object);
-  });
-  if (own == hits.end()) return;
-  for (auto h = hits.begin(); h != own; ++h) {
+  const auto mine = own ? std::find_if(hits.begin(), hits.end(),
+                                       [&](const engine::PointerHit& h) {
+                                         return IsSelfOrAncestor(own, h.object);
+                                       })
+                        : hits.end();
+  if (own && mine == hits.end()) return false;
+  for (auto h = hits.begin(); h != mine; ++h) {
     // Behind an open popup's backdrop (something above it taking the whole screen) a target
     // is meant to be out of reach.
     if (const std::optional<Rect> above = ScreenRectOf(*h->object, camera);
         above && above->width >= screen.x - kTolerancePixels &&
         above->height >= screen.y - kTolerancePixels)
-      return;
+      return false;
   }
   // A part of the target's own parent chain above it (its frame) does not cover it.
-  if (own != hits.begin() && !IsSelfOrAncestor(hits.front().object, &o))
-    out.push_back({PathOf(o), "covered by " + PathOf(*hits.front().object)});
-  if (!rules.checkSizes) return;
+  if (mine != hits.begin() && !(own && IsSelfOrAncestor(hits.front().object, own)))
+    out.push_back({path, "covered by " + PathOf(*hits.front().object)});
+  return true;
+}
+
+void CheckSize(const std::string& path, const Rect& r, float minimum, float cmPerPixel,
+               std::vector<LayoutFinding>& out) {
+  const float size = std::min(r.width, r.height) * cmPerPixel;
+  if (size + 1e-3f < minimum) out.push_back({path, Cm(size) + ", below " + Cm(minimum)});
+}
+
+void CheckTarget(engine::World& world, const GameObject& o, const engine::Camera& camera,
+                 Vector2 screen, float cmPerPixel, const LayoutRules& rules,
+                 std::vector<LayoutFinding>& out) {
+  const std::optional<Rect> r = ScreenRectOf(o, camera);
+  if (!r) return;
+  // In a scrolling view only what the view shows now is on screen; the rest scrolls in.
+  if (const auto* view = o.GetComponentInParent<engine::HorizontalScrollSnap>(false))
+    if (const std::optional<Rect> port = ScreenRectOf(view->gameObject(), camera);
+        port && !port->Contains(r->center()))
+      return;
+  const std::string path = PathOf(o);
+  if (!CheckPlacement(world, path, *r, &o, camera, screen, out) || !rules.checkSizes) return;
+  // A loop's count is tapped like any button, even inside a crowded program.
+  const bool piece = IsProgramPiece(o) && !o.GetComponent<engine::Button>();
   const float minimum = ForParents(o, rules) ? rules.minimumParentsCm
-                        : IsProgramPiece(o)  ? rules.minimumPieceCm
+                        : piece              ? rules.minimumPieceCm
                                              : rules.minimumCm;
-  const float size = std::min(r->width, r->height) * cmPerPixel;
-  if (size + 1e-3f < minimum) out.push_back({PathOf(o), Cm(size) + ", below " + Cm(minimum)});
+  CheckSize(path, *r, minimum, cmPerPixel, out);
+}
+
+// The sockets of a coding-basics path take no pointer themselves: a dragged piece let go
+// near one lands in it. Each one's drop target is the circle in which every dropped piece
+// lands in that socket (its reach, or half the way to its nearest neighbour), measured
+// by its diameter.
+void CheckSockets(engine::World& world, const engine::Camera& camera, Vector2 screen,
+                  float cmPerPixel, const LayoutRules& rules, std::vector<LayoutFinding>& out) {
+  std::vector<BasicCoding::Socket*> sockets;
+  for (BasicCoding::Socket* s : world.FindObjectsOfType<BasicCoding::Socket>())
+    if (s->isActiveAndEnabled()) sockets.push_back(s);
+  std::vector<Vector2> at;
+  for (const BasicCoding::Socket* s : sockets) at.push_back(s->transform().position().xy());
+  for (std::size_t i = 0; i < sockets.size(); ++i) {
+    const float r = BasicCoding::SocketDropRadius(i, at);
+    const Rect rect = ToScreen(camera, at[i] - Vector2{r, r}, at[i] + Vector2{r, r},
+                               sockets[i]->transform().position().z);
+    const std::string path = PathOf(sockets[i]->gameObject()) + " (drop target)";
+    if (CheckPlacement(world, path, rect, nullptr, camera, screen, out) && rules.checkSizes)
+      CheckSize(path, rect, rules.minimumSocketCm, cmPerPixel, out);
+  }
+}
+
+Rect ElementRect(const engine::RectTransform& rt, const engine::Camera& camera) {
+  const Rect w = rt.WorldRect();
+  return ToScreen(camera, {w.x, w.y}, {w.x + w.width, w.y + w.height}, rt.position().z);
+}
+
+bool Within(const Rect& inner, const Rect& outer) {
+  return inner.x >= outer.x - kTolerancePixels && inner.y >= outer.y - kTolerancePixels &&
+         inner.x + inner.width <= outer.x + outer.width + kTolerancePixels &&
+         inner.y + inner.height <= outer.y + outer.height + kTolerancePixels;
+}
+
+bool ShowsText(const GameObject& o) {
+  const auto* label = o.GetComponent<engine::Text>();
+  return label && label->isActiveAndEnabled() && !label->text.empty() && label->color.a > 0;
+}
+
+// What a frame holds (the labels and targets beside it or inside it that lie within its
+// outer edge) stays off its border strip.
+void CheckFrames(engine::World& world, const engine::Camera& camera,
+                 std::vector<LayoutFinding>& out) {
+  for (const scenes::FrameBorder* border : world.FindObjectsOfType<scenes::FrameBorder>()) {
+    const GameObject& frame = border->gameObject();
+    const GameObject* holder = frame.parent();
+    if (!frame.activeInHierarchy() || !holder || !frame.rectTransform()) continue;
+    const Rect outer = ElementRect(*frame.rectTransform(), camera);
+    const Rect inner{outer.x + outer.width * border->left, outer.y + outer.height * border->top,
+                     outer.width * (1 - border->left - border->right),
+                     outer.height * (1 - border->top - border->bottom)};
+    world.ForEachObject(
+        [&](GameObject& o) {
+          if (&o == &frame || !o.activeInHierarchy() || !o.rectTransform() ||
+              !IsSelfOrAncestor(holder, &o))
+            return;
+          // A button's own label is judged with the button.
+          for (const GameObject* p = o.parent(); p && p != holder; p = p->parent())
+            if (TakesPointer(*p)) return;
+          std::optional<Rect> r;
+          if (ShowsText(o))
+            r = ElementRect(*o.rectTransform(), camera);
+          else if (TakesPointer(o))
+            r = ScreenRectOf(o, camera);
+          if (r && Within(*r, outer) && !Within(*r, inner))
+            out.push_back({PathOf(o), "lies on the border of " + PathOf(frame)});
+        },
+        false);
+  }
 }
 
 void CheckLabel(const engine::Text& label, float scaleFactor, std::vector<LayoutFinding>& out) {
@@ -181,6 +273,8 @@ std::vector<LayoutFinding> CheckLayout(engine::World& world, Vector2 screen,
           CheckTarget(world, o, *camera, screen, cmPerPixel, rules, out);
       },
       false);
+  CheckSockets(world, *camera, screen, cmPerPixel, rules, out);
+  CheckFrames(world, *camera, out);
   for (engine::Text* label : world.FindObjectsOfType<engine::Text>()) {
     const engine::Canvas* canvas = label->canvas();
     CheckLabel(*label, canvas ? canvas->scaleFactor() : 1.f, out);

@@ -2,7 +2,8 @@
 // What a child meets on the screen as it stands: every interactive target (an interface
 // element or a 2D collider whose object takes presses, drags or drops) must lie inside the
 // screen, be the top-most thing under its own centre, and measure at least its minimum on a
-// 6-inch phone of the screen's shape; every label's text must stay inside its frame.
+// 6-inch phone of the screen's shape; every label's text must stay inside its rect, and what
+// a framed panel holds must stay off the frame's border strip.
 #include <string>
 #include <vector>
 
@@ -23,8 +24,11 @@ struct LayoutFinding {
 struct LayoutRules {
   float diagonalInches = 6;
   float minimumCm = 1.2f;
-  // Program pieces inside a program area, which shrink when the area is crowded.
+  // Program pieces inside a program area, which shrink when the area is crowded (a loop's
+  // count, a button, keeps `minimumCm`).
   float minimumPieceCm = 1.0f;
+  // The drop target of a coding-basics socket (the circle in which a dropped piece lands in it).
+  float minimumSocketCm = 1.2f;
   // What only grown-ups use (under an object tagged `parentsTag`): an adult's finger.
   float minimumParentsCm = 0.9f;
   std::string parentsTag;

@@ -3,7 +3,11 @@
 #include "game/core/audio/clip_cache.h"
 
 #include <cstring>
+#include <map>
+#include <mutex>
+#include <utility>
 
+#include "engine/audio/audio_device.h"
 #include "engine/audio/synth.h"
 #include "engine/resources/disk_cache.h"
 #include "game/core/audio/game_clips.h"
@@ -14,7 +18,9 @@
 
 namespace game_audio {
 
-engine::AudioClipPtr CachedClip(const std::string& name, engine::AudioClipPtr (*make)()) {
+namespace {
+
+engine::AudioClipPtr ReadOrMake(const std::string& name, engine::AudioClipPtr (*make)()) {
   // The recipe's source hash, the compiler and the format: anything that could change a
   // sample makes a different key.
   const std::string key = name + "|recipe " + PASITO_CLIP_RECIPE_HASH + "|" + __VERSION__ +
@@ -36,6 +42,21 @@ engine::AudioClipPtr CachedClip(const std::string& name, engine::AudioClipPtr (*
                                        samples.size() * sizeof(float)));
   }
   return made;
+}
+
+}  // namespace
+
+engine::AudioClipPtr CachedClip(const std::string& name, engine::AudioClipPtr (*make)()) {
+  if (!engine::AudioDevice::Silenced()) return ReadOrMake(name, make);
+  // A process that plays no sound (a headless command) builds a world per level it plays,
+  // and each asks for the same clips: they are read once and shared, as clips are immutable
+  // and, without a device, never get a mixer copy.
+  static std::mutex mutex;
+  static std::map<std::pair<std::string, engine::AudioClipPtr (*)()>, engine::AudioClipPtr> read;
+  const std::lock_guard lock(mutex);
+  engine::AudioClipPtr& clip = read[{name, make}];
+  if (!clip) clip = ReadOrMake(name, make);
+  return clip;
 }
 
 engine::AudioClipPtr LoadMusicLoop() {

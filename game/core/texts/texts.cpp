@@ -1,6 +1,7 @@
 #include "game/core/texts/texts.h"
 
 #include <algorithm>
+#include <mutex>
 #include <optional>
 #include <set>
 #include <utility>
@@ -178,6 +179,22 @@ class TableBuilder {
 
 Texts::Texts(std::string_view csvFile, std::string sourceName) {
   texts_ = TableBuilder(std::move(sourceName), problems_).Build(csvFile);
+}
+
+std::shared_ptr<const Texts> Texts::Shared(std::string_view csvFile, std::string sourceName) {
+  static std::mutex mutex;
+  static std::string lastCsv, lastName;
+  static std::shared_ptr<const Texts> last;
+  const std::lock_guard lock(mutex);
+  if (last && csvFile == lastCsv && sourceName == lastName) {
+    for (const TextTableProblem& problem : last->problems())
+      engine::log::Warning(problem.ToString());
+    return last;
+  }
+  lastCsv = csvFile;
+  lastName = sourceName;
+  last = std::make_shared<const Texts>(csvFile, std::move(sourceName));
+  return last;
 }
 
 std::string Texts::GetText(LanguageCode language, std::string_view textCode) const {

@@ -6,6 +6,7 @@
 // naming the file and line, kept in problems(), and the table loads what it can (see
 // docs/texts.md for what each problem does to the loaded texts).
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -23,6 +24,11 @@ class Texts {
 
   // csvFile is the text of the table; sourceName names it in problem reports.
   explicit Texts(std::string_view csvFile, std::string sourceName = "texts.csv");
+
+  // The table of csvFile, shared: the last one made is handed out again for the same text and
+  // name (a process that plays level after level builds a world, and asks for the table, for
+  // each), with its problems logged again as when it was made.
+  static std::shared_ptr<const Texts> Shared(std::string_view csvFile, std::string sourceName);
 
   // The text of textCode in language; textCode + " Key Not Found" when the key is absent
   // (also when the table has no column for that language); "NoTextFound" when the text is

@@ -179,3 +179,40 @@ TEST_F(Lifecycle, SceneUnloadDisablesEveryObjectBeforeAnyIsDestroyed) {
   EXPECT_EQ(calls, (Calls{"first.Start", "second.Start", "first.OnDisable", "second.OnDisable",
                           "first.OnDestroy", "second.OnDestroy"}));
 }
+
+// Components that leave Update or LateUpdate to the base drop off the world's lists; the
+// others keep getting theirs every frame, in hierarchy order, also once their neighbours
+// dropped off.
+TEST_F(Lifecycle, EachComponentGetsTheUpdatesItsClassDefinesEveryFrame) {
+  struct Early : Component {
+    explicit Early(std::string id) : id(std::move(id)) {}
+    void Update() override { g_calls->push_back(id + ".Update"); }
+    std::string id;
+  };
+  struct Late : Component {
+    explicit Late(std::string id) : id(std::move(id)) {}
+    void LateUpdate() override { g_calls->push_back(id + ".LateUpdate"); }
+    std::string id;
+  };
+  struct Neither : Component {};
+  auto* root = GameObject::Create("root");
+  root->AddComponent<Neither>();
+  root->AddComponent<Late>("a");
+  auto* child = GameObject::Create("child", &root->transform());
+  child->AddComponent<Early>("b");
+  child->AddComponent<Neither>();
+  child->AddComponent<Early>("c");
+  world.Step();  // Start
+  for (int frame = 0; frame < 3; ++frame) {
+    calls.clear();
+    world.Step();
+    EXPECT_EQ(calls, (Calls{"b.Update", "c.Update", "a.LateUpdate"})) << frame;
+  }
+  // Taken off, a component still comes back with its object.
+  child->SetActive(false);
+  world.Step();
+  child->SetActive(true);
+  calls.clear();
+  world.Step();
+  EXPECT_EQ(calls, (Calls{"b.Update", "c.Update", "a.LateUpdate"}));
+}

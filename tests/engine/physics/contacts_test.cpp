@@ -156,6 +156,75 @@ TEST_F(Contacts, ScaledBoxReachesFurther) {
   EXPECT_EQ(log, (ContactLog{"Wide enter Probe", "Probe enter Wide"}));
 }
 
+// A collider that has stood still long enough for its body to sleep (and the steps of an
+// unchanged world to be skipped) follows a change anywhere up its chain, or of its own shape.
+TEST_F(Contacts, StillColliderFollowsEveryChangeThatMovesIt) {
+  struct Chain {
+    Transform* top;
+    Transform* parent;
+    BoxCollider2D* box;
+  };
+  const struct {
+    const char* how;
+    bool interfaceTop;
+    int links;  // objects between the top and the collider's parent
+    float probeX;
+    std::function<void(Chain&)> change;
+  } cases[] = {
+      {"the top moved", false, 0, 4,
+       [](Chain& c) {
+         c.top->SetPosition({8, 0, 0});
+       }},
+      {"the parent turned", false, 0, 4, [](Chain& c) { c.parent->SetLocalRotation(180); }},
+      {"the top scaled", false, 0, -1,
+       [](Chain& c) {
+         c.top->SetLocalScale({0.25f, 1, 1});
+       }},
+      {"reparented", false, 0, 4,
+       [](Chain& c) {
+         GameObject* there = GameObject::Create("There");
+         there->transform().SetPosition({8, 0, 0});
+         c.box->transform().SetParent(&there->transform(), false);
+       }},
+      {"the box grew", false, 0, 4,
+       [](Chain& c) {
+         c.box->size = {17, 1};
+       }},
+      {"the top of a deep chain moved", false, 12, 4,
+       [](Chain& c) {
+         c.top->SetPosition({8, 0, 0});
+       }},
+      // A layout field has no setter to count the change.
+      {"an interface top's field moved", true, 0, 4,
+       [](Chain& c) {
+         c.top->asRectTransform()->anchoredPosition = {8, 0};
+       }},
+  };
+  for (const auto& c : cases) {
+    World fresh;
+    ContactLog events;
+    GameObject* top =
+        c.interfaceTop ? GameObject::CreateUI("Top", nullptr) : GameObject::Create("Top");
+    Transform* parent = &top->transform();
+    for (int i = 0; i < c.links; ++i) parent = &GameObject::Create("Link", parent)->transform();
+    parent = &GameObject::Create("Parent", parent)->transform();
+    GameObject* boxObject = GameObject::Create("Box", parent);
+    boxObject->transform().SetLocalPosition({-2, 0, 0});
+    auto* box = boxObject->AddComponent<BoxCollider2D>();
+    box->offset = {-2, 0};  // the shape's centre at x -4
+    boxObject->AddComponent<TriggerLog>()->log = &events;
+    GameObject* probe = GameObject::Create("Probe");
+    probe->transform().SetPosition({c.probeX, 0, 0});
+    probe->AddComponent<CircleCollider2D>();
+    fresh.RunFrames(90);  // longer than a still body takes to sleep
+    ASSERT_TRUE(events.empty()) << c.how;
+    Chain chain{&top->transform(), parent, box};
+    c.change(chain);
+    fresh.Step();
+    EXPECT_EQ(events, (ContactLog{"Box enter Probe"})) << c.how;
+  }
+}
+
 TEST_F(Contacts, SceneSwitchEndsThemWithoutCallbacks) {
   world.RegisterScene(0, "Board", [this] {
     Make("A", {0, 0, 0});

@@ -82,6 +82,45 @@ TEST_F(SpriteRendering, OrderChangedBetweenFramesAndSpritesDisabledMeanwhileAreF
   EXPECT_TRUE(Near(Capture().PixelAt(100, 100), kBlue));
 }
 
+// Only drawables with something to prepare are asked every frame, in drawing order; the
+// others drop out, and one registered again is asked again.
+TEST(RenderPreparation, DrawablesThatPrepareAreAskedEveryFrameInOrder) {
+  struct Probe : Drawable {
+    explicit Probe(std::string id, std::vector<std::string>* log) : id(std::move(id)), log(log) {}
+    int sortingLayerOrder() const override { return 0; }
+    int sortingOrderInLayer() const override { return 0; }
+    void Draw(RenderContext&) override {}
+    std::string id;
+    std::vector<std::string>* log;
+  };
+  struct Preparing : Probe {
+    using Probe::Probe;
+    void PrepareFrame(const View&) override { log->push_back(id); }
+  };
+  World world;
+  RenderSystem& render = world.System<RenderSystem>();
+  std::vector<std::string> log;
+  Probe quiet1("q1", &log), quiet2("q2", &log);
+  Preparing a("a", &log), b("b", &log);
+  for (Drawable* d : std::initializer_list<Drawable*>{&quiet1, &a, &quiet2, &b})
+    render.AddDrawable(d);
+  for (int frame = 0; frame < 3; ++frame) {
+    log.clear();
+    render.PrepareFrame();
+    EXPECT_EQ(log, (std::vector<std::string>{"a", "b"})) << frame;
+  }
+  EXPECT_FALSE(quiet1.preparesFrames());
+  render.RemoveDrawable(&a);
+  render.AddDrawable(&a);  // now last
+  log.clear();
+  render.PrepareFrame();
+  EXPECT_EQ(log, (std::vector<std::string>{"b", "a"}));
+  render.RemoveDrawable(&quiet1);
+  render.RemoveDrawable(&quiet2);
+  render.RemoveDrawable(&a);
+  render.RemoveDrawable(&b);
+}
+
 TEST_F(SpriteRendering, FlipXMirrorsThePicture) {
   auto* r = GameObject::Create("S")->AddComponent<SpriteRenderer>();
   r->sprite = RedLeftBlueRight();

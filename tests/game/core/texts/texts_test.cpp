@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,27 @@ TEST(Texts, EmptyTextShowsNoTextFoundAndIsReported) {
   EXPECT_EQ(texts.GetText(LanguageCode::EN, "bucles"), "Loops");
   EXPECT_EQ(texts.GetText(LanguageCode::ES, "bucles"), "NoTextFound");
   EXPECT_TRUE(HasProblem(texts, 2, "empty ES text for 'bucles'")) << ProblemList(texts);
+}
+
+// Each world asks for the table again: the same text and name get the same table, whose
+// problems reach every world's log; another text or name gets a table of its own.
+TEST(Texts, SharedTableIsMadeOncePerTextAndReportsItsProblemsEachTime) {
+  const std::string withProblem = "Code,EN,ES,FR,IT,PT\nbucles,Loops,,Boucles,Cicli,Ciclos\n";
+  std::vector<std::string> logged[2];
+  std::shared_ptr<const Texts> tables[2];
+  for (int i = 0; i < 2; ++i) {
+    engine::log::LogCapture log;
+    tables[i] = Texts::Shared(withProblem, "a.csv");
+    logged[i] = log.lines();
+  }
+  EXPECT_EQ(tables[0], tables[1]);
+  ASSERT_EQ(logged[0].size(), 1u);
+  EXPECT_NE(logged[0][0].find("a.csv:2: empty ES text"), std::string::npos) << logged[0][0];
+  EXPECT_EQ(logged[1], logged[0]);
+  EXPECT_NE(Texts::Shared(withProblem, "b.csv"), tables[0]);
+  const auto good = Texts::Shared(kGoodTable, "b.csv");
+  EXPECT_EQ(good->GetText(LanguageCode::EN, "nivel"), "Level");
+  EXPECT_TRUE(good->problems().empty());
 }
 
 TEST(Texts, KeyComesFromTheCodeColumnAndTheFirstColumnIsNeverALanguage) {
