@@ -41,6 +41,8 @@ constexpr float kPlateRim = 14, kPanelEdge = 28, kPanelDown = 40;
 // Room the interface leaves the board: the header above, a small edge elsewhere (the panel's
 // side is added to it).
 constexpr BoardMargins kBoardEdges{30, 30, 180, 30};
+// Where MakeHomeButton puts home (from the top-left corner, y downwards).
+constexpr Rect kHomeRect{30, 20, kTargetSize, kTargetSize};
 
 struct Panel {
   Handle<RectTransform> panel, plate, bulb;
@@ -60,7 +62,7 @@ void ArrangeHeader(const Panel& parts, float canvasWidth, float panelLeft) {
   Vector2 title = kTitleAt, number = kNumberAt;
   float width = kTitleWidth;
   if (centre + kNumberAt.x + kNumberSize / 2 + gap > panelLeft) {
-    const float homeRight = 30 + kTargetSize;
+    const float homeRight = kHomeRect.x + kHomeRect.width;
     number.x = homeRight + gap + kNumberSize / 2 - centre;
     const float left = homeRight + 2 * gap + kNumberSize, right = panelLeft - gap;
     width = std::min(kTitleWidth, right - left);
@@ -81,7 +83,7 @@ void ArrangeHeader(const Panel& parts, float canvasWidth, float panelLeft) {
 // screens a larger board). It takes the fewest columns (at the right) or rows (at the
 // bottom) its pieces need, so a short track leaves the board more room. The hint bulb stands
 // beside its top-left corner at the right, beside its left end at the bottom.
-BoardMargins ArrangePanel(const Panel& parts, int pieces, Vector2 canvasSize, int way) {
+BoardRoom ArrangePanel(const Panel& parts, int pieces, Vector2 canvasSize, int way) {
   const bool bottom = way == 1;
   const Vector2 step = Vector2{kButtonSize, kButtonSize} + kPanelSpacing;
   auto fitting = [](float room, float step, float spacing) {
@@ -115,19 +117,23 @@ BoardMargins ArrangePanel(const Panel& parts, int pieces, Vector2 canvasSize, in
     plate->anchoredPosition = at + Vector2{rim.x, bottom ? -rim.y : 0};
     plate->sizeDelta = size + rim * 2;
   }
+  // The bulb's right edge and top, from the screen's right and top edges.
+  const Vector2 bulbAt = bottom ? Vector2{kPanelEdge + size.x + kPlateRim + 30,
+                                          canvasSize.y - kPanelEdge - kTargetSize}
+                                : Vector2{size.x + 60, 170};
   if (RectTransform* bulb = parts.bulb.get()) {
     bulb->anchorMin = bulb->anchorMax = bulb->pivot = bottom ? kBottomRight : kTopRight;
-    bulb->anchoredPosition = bottom ? Vector2{-kPanelEdge - size.x - kPlateRim - 30, kPanelEdge}
-                                    : Vector2{-size.x - 60, -170};
+    bulb->anchoredPosition =
+        bottom ? Vector2{-bulbAt.x, kPanelEdge} : Vector2{-bulbAt.x, -bulbAt.y};
   }
-  BoardMargins margins = kBoardEdges;
+  BoardRoom room{kBoardEdges, {kHomeRect}};
   if (bottom)
-    margins.bottom += kPanelEdge + size.y + kPlateRim;
+    room.margins.bottom += kPanelEdge + size.y + kPlateRim;
   else
-    margins.right += kPanelEdge + size.x + kPlateRim;
+    room.margins.right += kPanelEdge + size.x + kPlateRim;
   ArrangeHeader(parts, canvasSize.x,
                 bottom ? canvasSize.x : canvasSize.x - kPanelEdge - size.x - kPlateRim);
-  return margins;
+  return room;
 }
 
 // Victory animation template name, stage picture.

@@ -148,21 +148,21 @@ void GameManager::FitCameraToBoard() {
   GameObject* level = level_.get();
   if (!canvas || !camera || !level || !arrangeInterface) return;
   // The board: everything the level shows (the figure, start, goal) and every socket.
-  std::vector<engine::Vector2> corners;
-  auto add = [&](const engine::SpriteRenderer& r) {
-    const engine::Rect b = r.bounds();
-    corners.push_back(b.min());
-    corners.push_back(b.max());
-  };
+  std::vector<engine::Rect> parts;
   for (engine::SpriteRenderer* r : level->GetComponentsInChildren<engine::SpriteRenderer>())
-    add(*r);
+    parts.push_back(r->bounds());
   float cell = 0;
   for (const auto& handle : _sockets)
     if (Socket* socket = handle.get()) {
-      if (auto* r = socket->GetComponent<engine::SpriteRenderer>()) add(*r);
+      if (auto* r = socket->GetComponent<engine::SpriteRenderer>()) parts.push_back(r->bounds());
       cell = std::max(cell, socket->transform().lossyScale().x);
     }
-  if (corners.empty()) return;
+  if (parts.empty()) return;
+  std::vector<engine::Vector2> corners;
+  for (const engine::Rect& part : parts) {
+    corners.push_back(part.min());
+    corners.push_back(part.max());
+  }
   const engine::Rect board =
       engine::Rect::Enclosing(corners.data(), static_cast<int>(corners.size()));
   const engine::Vector2 screen =
@@ -170,19 +170,23 @@ void GameManager::FitCameraToBoard() {
   const float scale = canvas->ComputeScaleFactor(screen);
   const int pieces = static_cast<int>(_sockets.size());
   const engine::Vector2 canvasSize = screen * (1 / scale);
-  // Of the arrangements the scene offers, the one that shows the board largest.
-  std::optional<BoardView> view;
+  // Of the arrangements the scene offers, the one that shows the board largest and clear.
+  std::optional<BoardFit> chosen;
   int best = 0;
   for (int way = 0; way < interfaceArrangements; ++way) {
-    const auto fit = FitBoardView(screen, scale, arrangeInterface(pieces, canvasSize, way), board,
-                                  cell > 0 ? cell : 1, maxCellUnits);
-    if (fit && (!view || fit->orthographicSize < view->orthographicSize - 1e-4f)) {
-      view = fit;
+    const auto fit = FitBoardInRoom(screen, scale, arrangeInterface(pieces, canvasSize, way), board,
+                                    parts, cell > 0 ? cell : 1, maxCellUnits);
+    if (!fit) continue;
+    if (!chosen || (fit->clear && !chosen->clear) ||
+        (fit->clear == chosen->clear &&
+         fit->view.orthographicSize < chosen->view.orthographicSize - 1e-4f)) {
+      chosen = fit;
       best = way;
     }
   }
   arrangeInterface(pieces, canvasSize, best);
-  if (!view) return;
+  if (!chosen) return;
+  const BoardView* view = &chosen->view;
   camera->orthographicSize = view->orthographicSize;
   const float z = camera->transform().position().z;
   camera->transform().SetPosition({view->position.x, view->position.y, z});

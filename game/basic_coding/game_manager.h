@@ -48,10 +48,10 @@ class GameManager : public engine::Component {
   // The interface's canvas and the ways (0 to interfaceArrangements - 1) it can make room for
   // a board of a number of pieces (the canvas's size in its reference units): arranging
   // itself that way, it returns the room it leaves. Once the level is built the arrangement
-  // that shows the board largest is kept and the main camera fitted to the room it leaves.
-  // Without them the camera is left as it is.
+  // that shows the board largest, clear of the buttons standing in its room, is kept and the
+  // main camera fitted to it. Without them the camera is left as it is.
   engine::Handle<engine::CanvasScaler> boardCanvas;
-  std::function<BoardMargins(int pieces, engine::Vector2 canvasSize, int way)> arrangeInterface;
+  std::function<BoardRoom(int pieces, engine::Vector2 canvasSize, int way)> arrangeInterface;
   int interfaceArrangements = 1;
   float maxCellUnits = 320;
   // In path order: index = _socketID.
