@@ -30,6 +30,9 @@ JOBS="${PASITO_JOBS:-$(nproc)}"
 export PASITO_JOBS="$JOBS"
 # Emscripten's JavaScript optimiser needs Debian's acorn on the module path.
 export NODE_PATH="/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}"
+# Debian's emscripten runs on Debian's python: a python3 found earlier on the PATH (a pyenv
+# shim) only adds start-up time to each of the thousands of compiler calls.
+export EMSDK_PYTHON="${EMSDK_PYTHON:-/usr/bin/python3}"
 export EMCC_SKIP_SANITY_CHECK=1
 CACHE="${PASITO_WEB_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/pasito-web}"
 
