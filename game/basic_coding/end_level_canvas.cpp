@@ -1,8 +1,7 @@
 #include "game/basic_coding/end_level_canvas.h"
 
-#include <random>
-
 #include "engine/core/log.h"
+#include "engine/core/random_seed.h"
 #include "engine/core/world.h"
 #include "engine/render/ui/image.h"
 #include "engine/tween/shortcuts.h"
@@ -36,7 +35,7 @@ engine::Image* FirstChildImage(engine::GameObject& panel) {
 
 }  // namespace
 
-EndLevelCanvas::EndLevelCanvas() : random_(std::random_device{}()) {}
+EndLevelCanvas::EndLevelCanvas() : random_(engine::RandomSeed()) {}
 
 void EndLevelCanvas::OnEnable() {
   connections_.Add(EventManager::Listen(&EventManager::GoalReach), [this] { ShowVictory(); });

@@ -1,10 +1,10 @@
 #include "game/basic_coding/game_manager.h"
 
 #include <algorithm>
-#include <random>
 #include <string_view>
 
 #include "engine/core/log.h"
+#include "engine/core/random_seed.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_system.h"
@@ -193,7 +193,7 @@ void GameManager::FitCameraToBoard() {
 }
 
 std::vector<Track*>& GameManager::ShuffleListOrder(std::vector<Track*>& list) {
-  RandomRange pick(shuffleSeed ? *shuffleSeed : std::random_device{}());
+  RandomRange pick(shuffleSeed ? *shuffleSeed : engine::RandomSeed());
   return BasicCoding::ShuffleListOrder(list, pick);
 }
 

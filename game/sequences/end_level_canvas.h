@@ -14,6 +14,7 @@
 #include "engine/core/component.h"
 #include "engine/core/event.h"
 #include "engine/core/handle.h"
+#include "engine/core/random_seed.h"
 #include "engine/core/routine.h"
 #include "game/sequences/event_manager.h"
 
@@ -69,7 +70,7 @@ class EndLevelCanvas : public engine::Component {
   engine::Routine LeaveAfterWait(void (EventManager::*raise)() const);
 
   engine::Connections hub_;
-  std::mt19937 random_{std::random_device{}()};
+  std::mt19937 random_{engine::RandomSeed()};
 };
 
 }  // namespace Sequences
