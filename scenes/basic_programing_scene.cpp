@@ -3,6 +3,7 @@
 // edge, the category and level number at the top, the victory screen over everything.
 #include <algorithm>
 #include <array>
+#include <cmath>
 
 #include "engine/core/world.h"
 #include "engine/render/sprite_renderer.h"
@@ -85,7 +86,10 @@ void ArrangeHeader(const Panel& parts, float canvasWidth, float panelLeft) {
 // beside its top-left corner at the right, beside its left end at the bottom.
 BoardRoom ArrangePanel(const Panel& parts, int pieces, Vector2 canvasSize, int way) {
   const bool bottom = way == 1;
-  const Vector2 step = Vector2{kButtonSize, kButtonSize} + kPanelSpacing;
+  // Pieces as large as kTargetSize where the shape has room, never under 1.25 cm: on wide
+  // shapes the units they give up go to the board, whose sockets are targets too.
+  const float cell = std::min(kButtonSize, std::ceil(1.25f * UnitsPerCmOnSixInchPhone(canvasSize)));
+  const Vector2 step = Vector2{cell, cell} + kPanelSpacing;
   auto fitting = [](float room, float step, float spacing) {
     return std::max(1, static_cast<int>((room + spacing) / step));
   };
@@ -111,7 +115,10 @@ BoardRoom ArrangePanel(const Panel& parts, int pieces, Vector2 canvasSize, int w
     panel->anchoredPosition = at;
     panel->sizeDelta = size;
   }
-  if (GridLayoutGroup* grid = parts.grid.get()) grid->constraintCount = columns;
+  if (GridLayoutGroup* grid = parts.grid.get()) {
+    grid->constraintCount = columns;
+    grid->cellSize = {cell, cell};
+  }
   if (RectTransform* plate = parts.plate.get()) {
     plate->anchorMin = plate->anchorMax = plate->pivot = anchor;
     plate->anchoredPosition = at + Vector2{rim.x, bottom ? -rim.y : 0};
@@ -160,9 +167,12 @@ void BuildButtonAction(GameObject& root) {
   if (auto* rt = root.rectTransform()) rt->sizeDelta = {kButtonSize, kButtonSize};
   root.AddComponent<Image>()->preserveAspect = true;
   root.AddComponent<CanvasGroup>();
-  Image* picture = MakeImage("Image", &root.transform(), "", kCenter, {0, 0},
-                             {kButtonSize * 0.86f, kButtonSize * 0.86f});
+  Image* picture = MakeImage("Image", &root.transform(), "", kCenter, {0, 0}, {0, 0});
   picture->raycastTarget = false;
+  // 86 % of the button, whatever size the panel gives it.
+  RectTransform& pictureRect = picture->rectTransform();
+  pictureRect.anchorMin = {0.07f, 0.07f};
+  pictureRect.anchorMax = {0.93f, 0.93f};
   root.AddComponent<ButtonAction>()->image = picture;
 }
 

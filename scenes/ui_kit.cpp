@@ -1,5 +1,7 @@
 #include "scenes/ui_kit.h"
 
+#include <cmath>
+
 #include "engine/render/camera.h"
 #include "engine/render/ui/canvas.h"
 #include "engine/render/ui/canvas_scaler.h"
@@ -9,6 +11,13 @@
 #include "game/core/ui/match_width.h"
 
 namespace scenes {
+
+float UnitsPerCmOnSixInchPhone(engine::Vector2 canvasSize) {
+  if (canvasSize.y <= 0) return 0;
+  const float aspect = canvasSize.x / canvasSize.y;
+  const float heightCm = 6.f * 2.54f / std::sqrt(1.f + aspect * aspect);
+  return canvasSize.y / heightCm;
+}
 
 using namespace engine;
 
