@@ -10,7 +10,6 @@
 //   functions level with a full board, 0.3 s after GO), SequencesVictory (the same level won,
 //   the end-of-level overlay: translucent full screen, rotating confetti).
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <filesystem>
@@ -24,6 +23,7 @@
 #include "app/src/game_host.h"
 #include "app/src/script/script_session.h"
 #include "app/src/script/script_verbs.h"
+#include "bench/scratch_main.h"
 #include "engine/core/game_object.h"
 #include "engine/core/log.h"
 #include "engine/prefs/player_prefs.h"
@@ -42,8 +42,6 @@ constexpr int kCategory = 3, kStage = 1, kLevel = 0;
 constexpr int kMenu = 1, kMap = 2, kLevelSelector = 3, kCodingBasics = 4, kSequences = 5;
 constexpr int kFrames = 40;
 
-std::filesystem::path data;
-
 // A fresh store for every repetition (a first start shows no rating popup, a later one does),
 // one disk cache for all (the rasters of a later start).
 std::unique_ptr<app::GameHost> Host(int height) {
@@ -52,7 +50,7 @@ std::unique_ptr<app::GameHost> Host(int height) {
   // The simulated ad network outlives a host: timers a former game set must not fire here.
   services::ads::AdDevice::Reset();
   app::AppOptions options;
-  options.dataDir = (data / ("store" + std::to_string(stores++))).string();
+  options.dataDir = (bench::Scratch() / ("store" + std::to_string(stores++))).string();
   app::HostOptions host;
   host.headless = true;
   host.width = height * 16 / 9;
@@ -208,24 +206,15 @@ void BM_Frame(benchmark::State& state, const Scene& scene) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  // A store and a cache of the benchmark's own, never the player's.
-  data =
-      std::filesystem::temp_directory_path() / ("pasito-bench-frames-" + std::to_string(getpid()));
-  std::filesystem::create_directories(data);
-  setenv("XDG_CACHE_HOME", (data / "cache").c_str(), 1);
-  for (const Scene& scene : Scenes())
-    benchmark::RegisterBenchmark((std::string("BM_Frame/") + scene.name).c_str(), BM_Frame, scene)
-        ->Arg(720)
-        ->Arg(1080)
-        ->UseManualTime()
-        ->Iterations(kFrames)
-        ->Repetitions(5)
-        ->ReportAggregatesOnly(true)
-        ->Unit(benchmark::kMillisecond);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  std::error_code ignored;
-  std::filesystem::remove_all(data, ignored);
-  return 0;
+  return bench::Main(argc, argv, "frames", [] {
+    for (const Scene& scene : Scenes())
+      benchmark::RegisterBenchmark((std::string("BM_Frame/") + scene.name).c_str(), BM_Frame, scene)
+          ->Arg(720)
+          ->Arg(1080)
+          ->UseManualTime()
+          ->Iterations(kFrames)
+          ->Repetitions(5)
+          ->ReportAggregatesOnly(true)
+          ->Unit(benchmark::kMillisecond);
+  });
 }
