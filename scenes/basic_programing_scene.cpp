@@ -117,14 +117,10 @@ BoardRoom ArrangePanel(const Panel& parts, int pieces, Vector2 canvasSize, int w
     plate->anchoredPosition = at + Vector2{rim.x, bottom ? -rim.y : 0};
     plate->sizeDelta = size + rim * 2;
   }
-  // The bulb's right edge and top, from the screen's right and top edges.
-  const Vector2 bulbAt = bottom ? Vector2{kPanelEdge + size.x + kPlateRim + 30,
-                                          canvasSize.y - kPanelEdge - kTargetSize}
-                                : Vector2{size.x + 60, 170};
   if (RectTransform* bulb = parts.bulb.get()) {
     bulb->anchorMin = bulb->anchorMax = bulb->pivot = bottom ? kBottomRight : kTopRight;
-    bulb->anchoredPosition =
-        bottom ? Vector2{-bulbAt.x, kPanelEdge} : Vector2{-bulbAt.x, -bulbAt.y};
+    bulb->anchoredPosition = bottom ? Vector2{-(kPanelEdge + size.x + kPlateRim + 30), kPanelEdge}
+                                    : Vector2{-size.x - 60, -170};
   }
   BoardRoom room{kBoardEdges, {kHomeRect}};
   if (bottom)
