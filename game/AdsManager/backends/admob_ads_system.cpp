@@ -40,11 +40,16 @@ void AdmobAdsSystem::OnDestroy() {
   if (m_bannerAd) m_bannerAd->Destroy();
 }
 
-void AdmobAdsSystem::OnMainThread(std::function<void()> work) {
-  if (!world_) return;
-  world_->mainThread().Post([alive = alive_, work = std::move(work)] {
+void AdmobAdsSystem::PostWhileAlive(const Alive& alive, engine::World* world,
+                                    std::function<void()> work) {
+  if (!world || !*alive) return;
+  world->mainThread().Post([alive, work = std::move(work)] {
     if (*alive) work();
   });
+}
+
+void AdmobAdsSystem::OnMainThread(std::function<void()> work) {
+  PostWhileAlive(alive_, world_, std::move(work));
 }
 
 // ---------------------------------------------------------------- start-up

@@ -5,6 +5,7 @@
 // of each enabled full-screen format loaded from its Update, and shows them when the manager
 // asks. The SDK answers on its own threads: every answer is posted to the main loop first and
 // handled there at the next frame.
+#include <atomic>
 #include <chrono>
 #include <functional>
 #include <memory>
@@ -137,17 +138,18 @@ class AdmobAdsSystem : public IAdsSystem,
   std::string m_lastAppOpenAdapter;
 
   engine::World* world_ = nullptr;
-  std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+  // The SDK is process-wide and may answer after this back-end and its world are gone (a
+  // timer set by an earlier host fires in the next one): nothing reaches a dead world.
+  using Alive = std::shared_ptr<std::atomic<bool>>;
+  static void PostWhileAlive(const Alive& alive, engine::World* world, std::function<void()> work);
+  Alive alive_ = std::make_shared<std::atomic<bool>>(true);
 };
 
 template <typename... A>
 std::function<void(A...)> AdmobAdsSystem::Handed(std::function<void(A...)> handler) {
   return [alive = alive_, world = world_, handler = std::move(handler)](A... args) {
     // Runs on the SDK's thread: only the hand-over happens here.
-    if (!world) return;
-    world->mainThread().Post([alive, handler, args...] {
-      if (*alive) handler(args...);
-    });
+    PostWhileAlive(alive, world, [handler, args...] { handler(args...); });
   };
 }
 

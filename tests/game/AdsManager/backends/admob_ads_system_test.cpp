@@ -279,4 +279,13 @@ TEST_F(AdmobTest, RewardedClosedEarlySetsTheClockButPaysNothing) {
   adDevice().Close();
 }
 
+TEST_F(AdmobTest, AnSdkAnswerThatComesAfterTheWorldIsGoneReachesNothing) {
+  // The SDK and its clock are process-wide: a start-up answer still pending when the host's
+  // world goes away fires in whatever runs next (a later host in the same process).
+  Attach<AdmobAdsSystem>();
+  world_.reset();
+  adDevice().Advance(adDevice().Now() + 10);  // the start-up answer comes now
+  EXPECT_TRUE(mobile::MobileAds::initialized());
+}
+
 }  // namespace
