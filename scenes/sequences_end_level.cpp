@@ -25,7 +25,7 @@ using Sequences::EndLevelMotion;
 namespace {
 
 constexpr Vector2 kButtonSize{220, 220};
-constexpr float kButtonsY = 130;  // from the bottom edge
+constexpr float kButtonsY = 90;  // from the bottom edge
 constexpr Vector2 kBannerPosition{0, 250};
 constexpr Vector2 kBannerSize{960, 320};
 
@@ -198,15 +198,15 @@ void BuildStageDefeat(GameObject& root, int stage) {
   StretchRoot(root);
   const StageEnd& end = StageEndOf(stage);
   Transform* t = &root.transform();
-  Part("Oops", t, EndSprite(end.oops), {0, -180}, {260, 260}, EndLevelMotion::Kind::Pop, 0, 0.45f,
+  Part("Oops", t, EndSprite(end.oops), {0, -145}, {260, 260}, EndLevelMotion::Kind::Pop, 0, 0.45f,
        0);
-  const std::array<Vector2, 3> bits = {Vector2{-220, -200}, Vector2{220, -190}, Vector2{-190, -30}};
+  const std::array<Vector2, 3> bits = {Vector2{-220, -165}, Vector2{220, -155}, Vector2{-190, 5}};
   for (std::size_t i = 0; i < bits.size(); ++i)
     Part("SmallOops", t, EndSprite(end.oops), bits[i], {100, 100}, EndLevelMotion::Kind::Pop, 0,
          0.4f, 0.12f + 0.08f * static_cast<float>(i));
-  Part("Character", t, Sequences::BoardSpritePath(stage, "character"), {0, -130}, {240, 240},
+  Part("Character", t, Sequences::BoardSpritePath(stage, "character"), {0, -95}, {240, 240},
        EndLevelMotion::Kind::Sway, 24, 0.8f, 0.2f);
-  const std::array<Vector2, 3> dizzy = {Vector2{-90, 20}, Vector2{0, 50}, Vector2{90, 20}};
+  const std::array<Vector2, 3> dizzy = {Vector2{-90, 55}, Vector2{0, 85}, Vector2{90, 55}};
   for (std::size_t i = 0; i < dizzy.size(); ++i)
     Part("DizzyStar", t, EndSprite("dizzy_star"), dizzy[i], {70, 70}, EndLevelMotion::Kind::Twinkle,
          0.3f, 0.8f, 0.2f + 0.15f * static_cast<float>(i));
