@@ -88,7 +88,7 @@ BoardRoom ArrangePanel(const Panel& parts, int pieces, Vector2 canvasSize, int w
   const bool bottom = way == 1;
   // Pieces as large as kTargetSize where the shape has room, never under 1.25 cm: on wide
   // shapes the units they give up go to the board, whose sockets are targets too.
-  const float cell = std::min(kButtonSize, std::ceil(1.25f * UnitsPerCmOnSixInchPhone(canvasSize)));
+  const float cell = std::min(kButtonSize, std::ceil(1.25f / CentimetresPerUnit(canvasSize)));
   const Vector2 step = Vector2{cell, cell} + kPanelSpacing;
   auto fitting = [](float room, float step, float spacing) {
     return std::max(1, static_cast<int>((room + spacing) / step));

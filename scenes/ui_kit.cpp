@@ -12,11 +12,9 @@
 
 namespace scenes {
 
-float UnitsPerCmOnSixInchPhone(engine::Vector2 canvasSize) {
-  if (canvasSize.y <= 0) return 0;
-  const float aspect = canvasSize.x / canvasSize.y;
-  const float heightCm = 6.f * 2.54f / std::sqrt(1.f + aspect * aspect);
-  return canvasSize.y / heightCm;
+float CentimetresPerUnit(engine::Vector2 size, float diagonalInches) {
+  const float diagonal = std::sqrt(size.x * size.x + size.y * size.y);
+  return diagonal > 0 ? diagonalInches * 2.54f / diagonal : 0;
 }
 
 using namespace engine;

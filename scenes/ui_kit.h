@@ -31,9 +31,10 @@ inline constexpr engine::Color kInk = engine::Color::FromBytes(52, 58, 94);
 // from 4:3 to 21:9. The 21:9 phone is the tightest: 6 cm tall, its 1080 units put 1.2 cm at
 // 216 units (4:3 needs 189, 16:9 174).
 inline constexpr float kTargetSize = 224;
-// Canvas units per centimetre on the 6-inch phone of the canvas's (landscape) shape: the
-// yardstick of kTargetSize, for a layout that needs every unit a shape can spare.
-float UnitsPerCmOnSixInchPhone(engine::Vector2 canvasSize);
+// Centimetres one unit of a screen (or of a canvas covering it) takes on a phone of
+// `diagonalInches` with its shape: the yardstick of kTargetSize, and of the layout check.
+inline constexpr float kPhoneDiagonalInches = 6;
+float CentimetresPerUnit(engine::Vector2 size, float diagonalInches = kPhoneDiagonalInches);
 // What only grown-ups use (the parents' gate and area, the rating dialogs) is tagged
 // kForParentsTag and sized for an adult's finger: at least 0.9 cm (48 dp, the platforms'
 // touch target), 162 units on the 6-inch 21:9 phone.

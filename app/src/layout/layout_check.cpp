@@ -35,7 +35,6 @@ using engine::Vector3;
 
 namespace {
 
-constexpr float kCmPerInch = 2.54f;
 constexpr float kTolerancePixels = 1.5f;
 
 bool TakesPointer(const GameObject& o) {
@@ -251,8 +250,7 @@ void CheckLabel(const engine::Text& label, float scaleFactor, std::vector<Layout
 }  // namespace
 
 float CentimetresPerPixel(Vector2 screen, float diagonalInches) {
-  const float diagonalPixels = std::sqrt(screen.x * screen.x + screen.y * screen.y);
-  return diagonalPixels > 0 ? diagonalInches * kCmPerInch / diagonalPixels : 0;
+  return scenes::CentimetresPerUnit(screen, diagonalInches);
 }
 
 std::string PathOf(const GameObject& object) {

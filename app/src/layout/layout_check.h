@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "scenes/ui_kit.h"
 
 namespace engine {
 class GameObject;
@@ -22,7 +23,7 @@ struct LayoutFinding {
 };
 
 struct LayoutRules {
-  float diagonalInches = 6;
+  float diagonalInches = scenes::kPhoneDiagonalInches;
   float minimumCm = 1.2f;
   // Program pieces inside a program area, which shrink when the area is crowded (a loop's
   // count, a button, keeps `minimumCm`).
