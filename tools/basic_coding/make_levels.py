@@ -36,8 +36,8 @@ DESIGNS = [
     ["RRRRDDD", "RRRRRUU"],
     ["RRUUURRR", "RRRDDRRR"],
     ["RRUURRDDR", "RUURRRDDR"],
-    ["RUURRDDRRUU", "RRDDRRUURRR"],
-    ["RUUURRDDRRRUU", "UURRDDRRUURRR"],
+    ["RUURRDDRRUU", "RRDDRRUURDD"],
+    ["RUURRDDRRUURD", "UURRDDRRUURDD"],
 ]
 
 STAGES = [
@@ -52,7 +52,10 @@ STAGES = [
     ("submarino", "submarine", "aquapark", "aquapark"),
 ]
 
-MAX_WIDTH, MAX_HEIGHT = 8, 5
+# What the screen holds beside the panel of twelve pieces with 1.2 cm sockets: 7 cells wide
+# (16:9), 4 tall (21:9), and not both at once (16:10 and 19.5:9); `pasito layout-check
+# --every-basic-level` measures it.
+MAX_WIDTH, MAX_HEIGHT, MAX_CELLS = 7, 4, 24
 
 
 def mirrored(moves, mirror_x, mirror_y):
@@ -77,7 +80,7 @@ def walk(moves):
     cells = [(x - low_x, y - low_y) for x, y in cells]
     width = max(c[0] for c in cells) + 1
     height = max(c[1] for c in cells) + 1
-    if width > MAX_WIDTH or height > MAX_HEIGHT:
+    if width > MAX_WIDTH or height > MAX_HEIGHT or width * height > MAX_CELLS:
         raise SystemExit(f"design {moves} needs {width} x {height} cells")
     return cells, width, height
 

@@ -55,8 +55,8 @@ std::function<std::string(engine::World&)> Program(std::string main, std::string
 }
 
 // Coding-basics levels: the first one, and the two boards whose sockets come out smallest
-// (the camera fits the board to the room left of the panel, so the widest board, 8 cells,
-// and the tallest of the 12-piece ones, 7 by 4 cells).
+// (the camera fits the board to the room the panel leaves: a board 4 cells tall on 21:9,
+// and the widest of the 12-piece ones, 7 by 3 cells, on 16:9).
 constexpr int kBasicStages = 8, kBasicLevels = 8;
 
 std::vector<ScreenState> BasicLevels(bool every) {
@@ -67,7 +67,7 @@ std::vector<ScreenState> BasicLevels(bool every) {
   };
   if (!every) {
     add(0, 0);
-    add(0, 7);
+    add(0, 4);
     add(4, 7);
     return out;
   }
