@@ -143,30 +143,38 @@ void GameManager::BuildSockets(GameObject& tracks) {
 }
 
 void GameManager::FitCameraToBoard() {
-  engine::CanvasScaler* canvas = boardCanvas.get();
-  engine::Camera* camera = engine::Camera::main();
+  board_.reset();
   GameObject* level = level_.get();
-  if (!canvas || !camera || !level || !arrangeInterface) return;
-  // The board: everything the level shows (the figure, start, goal) and every socket.
-  std::vector<engine::Rect> parts;
+  if (!level) return;
+  // The board: everything the level shows (the figure, start, goal) and every socket, as it
+  // stands when built (the figure moves later; the fit must not follow it).
+  BoardShape shape;
   for (engine::SpriteRenderer* r : level->GetComponentsInChildren<engine::SpriteRenderer>())
-    parts.push_back(r->bounds());
-  float cell = 0;
+    shape.parts.push_back(r->bounds());
   for (const auto& handle : _sockets)
     if (Socket* socket = handle.get()) {
-      if (auto* r = socket->GetComponent<engine::SpriteRenderer>()) parts.push_back(r->bounds());
-      cell = std::max(cell, socket->transform().lossyScale().x);
+      if (auto* r = socket->GetComponent<engine::SpriteRenderer>())
+        shape.parts.push_back(r->bounds());
+      shape.cell = std::max(shape.cell, socket->transform().lossyScale().x);
     }
-  if (parts.empty()) return;
+  if (shape.parts.empty()) return;
   std::vector<engine::Vector2> corners;
-  for (const engine::Rect& part : parts) {
+  for (const engine::Rect& part : shape.parts) {
     corners.push_back(part.min());
     corners.push_back(part.max());
   }
-  const engine::Rect board =
-      engine::Rect::Enclosing(corners.data(), static_cast<int>(corners.size()));
+  shape.box = engine::Rect::Enclosing(corners.data(), static_cast<int>(corners.size()));
+  board_ = std::move(shape);
+  FitToScreen();
+}
+
+void GameManager::FitToScreen() {
+  engine::CanvasScaler* canvas = boardCanvas.get();
+  engine::Camera* camera = engine::Camera::main();
   const engine::Vector2 screen =
       engine::World::Current().System<engine::RenderSystem>().screenSize();
+  fittedScreen_ = screen;
+  if (!canvas || !camera || !board_ || !arrangeInterface) return;
   const float scale = canvas->ComputeScaleFactor(screen);
   const int pieces = static_cast<int>(_sockets.size());
   const engine::Vector2 canvasSize = screen * (1 / scale);
@@ -174,8 +182,9 @@ void GameManager::FitCameraToBoard() {
   std::optional<BoardFit> chosen;
   int best = 0;
   for (int way = 0; way < interfaceArrangements; ++way) {
-    const auto fit = FitBoardInRoom(screen, scale, arrangeInterface(pieces, canvasSize, way), board,
-                                    parts, cell > 0 ? cell : 1, maxCellUnits);
+    const auto fit =
+        FitBoardInRoom(screen, scale, arrangeInterface(pieces, canvasSize, way), board_->box,
+                       board_->parts, board_->cell > 0 ? board_->cell : 1, maxCellUnits);
     if (!fit) continue;
     if (!chosen || (fit->clear && !chosen->clear) ||
         (fit->clear == chosen->clear &&
@@ -190,6 +199,15 @@ void GameManager::FitCameraToBoard() {
   camera->orthographicSize = view->orthographicSize;
   const float z = camera->transform().position().z;
   camera->transform().SetPosition({view->position.x, view->position.y, z});
+}
+
+void GameManager::LateUpdate() {
+  // A window resized mid-level: the panel, the board and the background follow.
+  const engine::Vector2 screen =
+      engine::World::Current().System<engine::RenderSystem>().screenSize();
+  if (!board_ || (screen.x == fittedScreen_.x && screen.y == fittedScreen_.y)) return;
+  FitToScreen();
+  if (engine::SpriteRenderer* r = backGround.get()) SetBackground(r->sprite);
 }
 
 std::vector<Track*>& GameManager::ShuffleListOrder(std::vector<Track*>& list) {

@@ -77,6 +77,7 @@ class GameManager : public engine::Component {
   void Awake() override;
   void OnEnable() override;
   void Start() override;
+  void LateUpdate() override;
   void OnDisable() override;
   void OnDestroy() override;
 
@@ -84,9 +85,20 @@ class GameManager : public engine::Component {
   void BuildLevel();
   void TakeLevelChild(engine::GameObject& child);
   void BuildSockets(engine::GameObject& tracks);
+  // Measures the board as built, then fits it.
   void FitCameraToBoard();
+  // Arranges the interface and the camera for the board and the screen as they are now.
+  void FitToScreen();
   void RunSequence();
 
+  // The world rectangles of the board's pictures, their box and one cell's side.
+  struct BoardShape {
+    std::vector<engine::Rect> parts;
+    engine::Rect box;
+    float cell = 0;
+  };
+  std::optional<BoardShape> board_;
+  engine::Vector2 fittedScreen_;
   engine::Handle<engine::GameObject> level_;
   engine::tween::SequenceHandle run_;
   static engine::Handle<GameManager> current_;

@@ -36,7 +36,8 @@ TEST_F(SocketDropTarget, APieceLetGoHalfACentimetreOffASocketLandsInIt) {
   struct Board {
     int stage, level;
   };
-  for (const Board& board : {Board{0, 7}, Board{4, 7}}) {
+  // The tallest board (6 by 4 cells) and the widest of twelve pieces (7 by 3).
+  for (const Board& board : {Board{0, 4}, Board{4, 7}}) {
     SCOPED_TRACE(testing::Message() << "stage " << board.stage << " level " << board.level);
     engine::PlayerPrefs::SetInt(DataManager::CURRENT_CATEGORY, 0);
     engine::PlayerPrefs::SetInt(DataManager::CURRENT_TEMATICA, board.stage);
@@ -45,7 +46,7 @@ TEST_F(SocketDropTarget, APieceLetGoHalfACentimetreOffASocketLandsInIt) {
     world.RunFrames(3);
     BasicCoding::GameManager* game = BasicCoding::GameManager::current();
     ASSERT_NE(game, nullptr);
-    ASSERT_GE(game->_sockets.size(), 10u);
+    ASSERT_GE(game->_sockets.size(), 7u);
     const engine::Camera* camera = engine::Camera::main();
     const float pixelsPerUnit =
         camera->WorldToScreenPoint({1, 0, 0}).x - camera->WorldToScreenPoint({0, 0, 0}).x;
