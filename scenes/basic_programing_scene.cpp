@@ -46,7 +46,7 @@ constexpr BoardMargins kBoardEdges{30, 30, 180, 30};
 constexpr Rect kHomeRect{30, 20, kTargetSize, kTargetSize};
 
 struct Panel {
-  Handle<RectTransform> panel, plate, bulb;
+  Handle<RectTransform> panel, plate, bulb, home;
   Handle<GridLayoutGroup> grid;
   // The header: the category's title (and its shadow) and the level number's plate.
   Handle<RectTransform> title, titleShadow, number;
@@ -55,12 +55,12 @@ struct Panel {
 constexpr Vector2 kTitleAt{-120, -40}, kShadowOffset{4, -4}, kNumberAt{420, -30};
 constexpr float kTitleWidth = 900, kNumberSize = 130;
 
-// The header's title and number stand centred at the top, the number right of the title;
-// where a panel at the right would hide the number they close up to the home button, the
-// number first.
-void ArrangeHeader(const Panel& parts, float canvasWidth, float panelLeft) {
+// The header's title and number stand centred at the top (below a banner there), the number
+// right of the title; where a panel at the right would hide the number they close up to the
+// home button, the number first.
+void ArrangeHeader(const Panel& parts, float canvasWidth, float panelLeft, float top) {
   const float centre = canvasWidth / 2, gap = 20;
-  Vector2 title = kTitleAt, number = kNumberAt;
+  Vector2 title = kTitleAt - Vector2{0, top}, number = kNumberAt - Vector2{0, top};
   float width = kTitleWidth;
   if (centre + kNumberAt.x + kNumberSize / 2 + gap > panelLeft) {
     const float homeRight = kHomeRect.x + kHomeRect.width;
@@ -83,8 +83,10 @@ void ArrangeHeader(const Panel& parts, float canvasWidth, float panelLeft) {
 // The panel stands at the right edge (way 0) or along the bottom (way 1, which gives tall
 // screens a larger board). It takes the fewest columns (at the right) or rows (at the
 // bottom) its pieces need, so a short track leaves the board more room. The hint bulb stands
-// beside its top-left corner at the right, beside its left end at the bottom.
-BoardRoom ArrangePanel(const Panel& parts, int pieces, Vector2 canvasSize, int way) {
+// beside its top-left corner at the right, beside its left end at the bottom. Nothing stands
+// on a banner's strip: the interface keeps between the two.
+BoardRoom ArrangePanel(const Panel& parts, int pieces, Vector2 canvasSize, ScreenInsets banner,
+                       int way) {
   const bool bottom = way == 1;
   // Pieces as large as kTargetSize where the shape has room, never under 1.25 cm: on wide
   // shapes the units they give up go to the board, whose sockets are targets too.
@@ -101,14 +103,15 @@ BoardRoom ArrangePanel(const Panel& parts, int pieces, Vector2 canvasSize, int w
     rows = (pieces + columns - 1) / columns;
     columns = (pieces + rows - 1) / rows;
   } else {
-    const float room = canvasSize.y - 2 * (kPanelDown + kPlateRim);
+    const float room = canvasSize.y - 2 * (kPanelDown + kPlateRim) - banner.top - banner.bottom;
     rows = fitting(room, step.y, kPanelSpacing.y);
     columns = (pieces + rows - 1) / rows;
     rows = (pieces + columns - 1) / columns;
   }
   const Vector2 size{columns * step.x - kPanelSpacing.x, rows * step.y - kPanelSpacing.y};
   const Vector2 anchor = bottom ? kBottomRight : kRight;
-  const Vector2 at = bottom ? Vector2{-kPanelEdge, kPanelEdge} : Vector2{-kPanelEdge, -kPanelDown};
+  const Vector2 at = bottom ? Vector2{-kPanelEdge, kPanelEdge + banner.bottom}
+                            : Vector2{-kPanelEdge, -kPanelDown + (banner.bottom - banner.top) / 2};
   const Vector2 rim{kPlateRim, kPlateRim};
   if (RectTransform* panel = parts.panel.get()) {
     panel->anchorMin = panel->anchorMax = panel->pivot = anchor;
@@ -126,16 +129,23 @@ BoardRoom ArrangePanel(const Panel& parts, int pieces, Vector2 canvasSize, int w
   }
   if (RectTransform* bulb = parts.bulb.get()) {
     bulb->anchorMin = bulb->anchorMax = bulb->pivot = bottom ? kBottomRight : kTopRight;
-    bulb->anchoredPosition = bottom ? Vector2{-(kPanelEdge + size.x + kPlateRim + 30), kPanelEdge}
-                                    : Vector2{-size.x - 60, -170};
+    bulb->anchoredPosition =
+        bottom ? Vector2{-(kPanelEdge + size.x + kPlateRim + 30), kPanelEdge + banner.bottom}
+               : Vector2{-size.x - 60, -170 - banner.top};
   }
-  BoardRoom room{kBoardEdges, {kHomeRect}};
+  if (RectTransform* home = parts.home.get())
+    home->anchoredPosition = {kHomeRect.x, -kHomeRect.y - banner.top};
+  Rect homeRect = kHomeRect;
+  homeRect.y += banner.top;
+  BoardRoom room{kBoardEdges, {homeRect}};
+  room.margins.top += banner.top;
+  room.margins.bottom += banner.bottom;
   if (bottom)
     room.margins.bottom += kPanelEdge + size.y + kPlateRim;
   else
     room.margins.right += kPanelEdge + size.x + kPlateRim;
   ArrangeHeader(parts, canvasSize.x,
-                bottom ? canvasSize.x : canvasSize.x - kPanelEdge - size.x - kPlateRim);
+                bottom ? canvasSize.x : canvasSize.x - kPanelEdge - size.x - kPlateRim, banner.top);
   return room;
 }
 
@@ -331,11 +341,12 @@ void BuildBasicProgramingScene() {
   Panel panel;
   BuildHeader(c, game, panel);
   BuildPanel(c, game, panel);
-  MakeHomeButton(c, GlobalConstant::Scenes::levelSelector);
+  panel.home =
+      MakeHomeButton(c, GlobalConstant::Scenes::levelSelector)->transform().asRectTransform();
 
   panel.bulb = BuildHint(c);
-  game->arrangeInterface = [panel](int pieces, Vector2 canvasSize, int way) {
-    return ArrangePanel(panel, pieces, canvasSize, way);
+  game->arrangeInterface = [panel](int pieces, Vector2 canvasSize, ScreenInsets banner, int way) {
+    return ArrangePanel(panel, pieces, canvasSize, banner, way);
   };
   game->interfaceArrangements = 2;
   BuildVictoryScreen();

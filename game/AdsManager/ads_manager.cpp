@@ -517,6 +517,9 @@ bool AdsManager::ShouldShowBanner() const {
 float AdsManager::GetBannerHeight() const {
   return m_adsSystem ? m_adsSystem->GetBannerHeight() : 0.f;
 }
+bool AdsManager::IsBannerAtTop() const {
+  return m_adsSystem && m_adsSystem->IsBannerAtTop();
+}
 
 bool AdsManager::IsInterstitialAdLoaded() const {
   return !InNoAdsPhase() && m_adsSystem && m_adsSystem->IsInterstitialAdLoaded();

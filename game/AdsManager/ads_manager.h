@@ -81,6 +81,7 @@ class AdsManager : public engine::Component, public AdsSystemEvents<AdsManager> 
   bool IsBannerShowing() const;
   bool ShouldShowBanner() const;
   float GetBannerHeight() const;
+  bool IsBannerAtTop() const;
 
   // ---- full-screen ads
   bool IsInterstitialAdLoaded() const;

@@ -15,6 +15,13 @@ struct BoardMargins {
   float left = 0, right = 0, top = 0, bottom = 0;
 };
 
+// The strips along the top and the bottom of the screen that the interface and the board
+// leave free (a banner ad's), in canvas units.
+struct ScreenInsets {
+  float top = 0, bottom = 0;
+  bool operator==(const ScreenInsets&) const = default;
+};
+
 struct BoardView {
   float orthographicSize = 0;
   engine::Vector2 position;  // where the camera looks

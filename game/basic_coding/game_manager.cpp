@@ -6,6 +6,7 @@
 #include "engine/core/log.h"
 #include "engine/core/random_seed.h"
 #include "engine/core/world.h"
+#include "engine/input/input_system.h"
 #include "engine/render/camera.h"
 #include "engine/render/render_system.h"
 #include "engine/tween/shortcuts.h"
@@ -168,23 +169,37 @@ void GameManager::FitCameraToBoard() {
   FitToScreen();
 }
 
+namespace {
+// The strip of the screen the banner takes, as fractions of the screen's height. It is kept
+// free from the moment the game wants a banner, loaded or not, so the board does not jump
+// under the child's finger when the ad comes.
+ScreenInsets BannerStrip() {
+  const Vantora::AdsManager* ads = Vantora::AdsManager::Instance();
+  if (!ads || !ads->ShouldShowBanner()) return {};
+  const float height = std::clamp(ads->GetBannerHeight(), 0.f, 0.5f);
+  return ads->IsBannerAtTop() ? ScreenInsets{height, 0} : ScreenInsets{0, height};
+}
+}  // namespace
+
 void GameManager::FitToScreen() {
   engine::CanvasScaler* canvas = boardCanvas.get();
   engine::Camera* camera = engine::Camera::main();
   const engine::Vector2 screen =
       engine::World::Current().System<engine::RenderSystem>().screenSize();
   fittedScreen_ = screen;
+  fittedBanner_ = BannerStrip();
   if (!canvas || !camera || !board_ || !arrangeInterface) return;
   const float scale = canvas->ComputeScaleFactor(screen);
   const int pieces = static_cast<int>(_sockets.size());
   const engine::Vector2 canvasSize = screen * (1 / scale);
+  const ScreenInsets banner{fittedBanner_.top * canvasSize.y, fittedBanner_.bottom * canvasSize.y};
   // Of the arrangements the scene offers, the one that shows the board largest and clear.
   std::optional<BoardFit> chosen;
   int best = 0;
   for (int way = 0; way < interfaceArrangements; ++way) {
-    const auto fit =
-        FitBoardInRoom(screen, scale, arrangeInterface(pieces, canvasSize, way), board_->box,
-                       board_->parts, board_->cell > 0 ? board_->cell : 1, maxCellUnits);
+    const auto fit = FitBoardInRoom(
+        screen, scale, arrangeInterface(pieces, canvasSize, banner, way), board_->box,
+        board_->parts, board_->cell > 0 ? board_->cell : 1, maxCellUnits);
     if (!fit) continue;
     if (!chosen || (fit->clear && !chosen->clear) ||
         (fit->clear == chosen->clear &&
@@ -193,7 +208,7 @@ void GameManager::FitToScreen() {
       best = way;
     }
   }
-  arrangeInterface(pieces, canvasSize, best);
+  arrangeInterface(pieces, canvasSize, banner, best);
   if (!chosen) return;
   const BoardView* view = &chosen->view;
   camera->orthographicSize = view->orthographicSize;
@@ -202,10 +217,13 @@ void GameManager::FitToScreen() {
 }
 
 void GameManager::LateUpdate() {
-  // A window resized mid-level: the panel, the board and the background follow.
+  // A window resized mid-level, a banner come or gone: the panel, the board and the
+  // background follow.
   const engine::Vector2 screen =
       engine::World::Current().System<engine::RenderSystem>().screenSize();
-  if (!board_ || (screen.x == fittedScreen_.x && screen.y == fittedScreen_.y)) return;
+  if (!board_ || (screen == fittedScreen_ && BannerStrip() == fittedBanner_)) return;
+  // Never under a finger: a piece being carried lands on the board it was picked up over.
+  if (engine::World::Current().System<engine::InputSystem>().pointerPressed()) return;
   FitToScreen();
   if (engine::SpriteRenderer* r = backGround.get()) SetBackground(r->sprite);
 }

@@ -46,12 +46,14 @@ class GameManager : public engine::Component {
   std::string _GO_Socket;  // socket template (carries Socket and its marker sprite)
   engine::Handle<LevelHeader> levelHeader;
   // The interface's canvas and the ways (0 to interfaceArrangements - 1) it can make room for
-  // a board of a number of pieces (the canvas's size in its reference units): arranging
-  // itself that way, it returns the room it leaves. Once the level is built the arrangement
-  // that shows the board largest, clear of the buttons standing in its room, is kept and the
-  // main camera fitted to it. Without them the camera is left as it is.
+  // a board of a number of pieces (the canvas's size in its reference units, the strips a
+  // banner takes): arranging itself that way, it returns the room it leaves. Once the level is
+  // built the arrangement that shows the board largest, clear of the buttons standing in its
+  // room, is kept and the main camera fitted to it; again whenever the screen's size or the
+  // banner changes. Without them the camera is left as it is.
   engine::Handle<engine::CanvasScaler> boardCanvas;
-  std::function<BoardRoom(int pieces, engine::Vector2 canvasSize, int way)> arrangeInterface;
+  std::function<BoardRoom(int pieces, engine::Vector2 canvasSize, ScreenInsets banner, int way)>
+      arrangeInterface;
   int interfaceArrangements = 1;
   float maxCellUnits = 320;
   // In path order: index = _socketID.
@@ -99,6 +101,7 @@ class GameManager : public engine::Component {
   };
   std::optional<BoardShape> board_;
   engine::Vector2 fittedScreen_;
+  ScreenInsets fittedBanner_;  // fractions of the screen's height
   engine::Handle<engine::GameObject> level_;
   engine::tween::SequenceHandle run_;
   static engine::Handle<GameManager> current_;

@@ -36,8 +36,8 @@ TEST_F(SocketDropTarget, APieceLetGoHalfACentimetreOffASocketLandsInIt) {
   struct Board {
     int stage, level;
   };
-  // The tallest board (6 by 4 cells) and the widest of twelve pieces (7 by 3).
-  for (const Board& board : {Board{0, 4}, Board{4, 7}}) {
+  // The widest board (7 by 3 cells) and one of twelve pieces (6 by 3).
+  for (const Board& board : {Board{0, 4}, Board{0, 7}}) {
     SCOPED_TRACE(testing::Message() << "stage " << board.stage << " level " << board.level);
     engine::PlayerPrefs::SetInt(DataManager::CURRENT_CATEGORY, 0);
     engine::PlayerPrefs::SetInt(DataManager::CURRENT_TEMATICA, board.stage);

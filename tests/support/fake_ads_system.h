@@ -22,7 +22,8 @@ class FakeAdsSystem : public IAdsSystem,
   bool IsSDKInitialized() const override { return initialized_; }
   bool ShouldShowBanner() const override { return wantBanner_; }
   bool IsBannerShowing() const override { return wantBanner_ && initialized_ && bannerFills; }
-  float GetBannerHeight() const override { return 0; }
+  float GetBannerHeight() const override { return bannerHeight; }
+  bool IsBannerAtTop() const override { return bannerAtTop; }
   void ShowBanner(bool collapsible) override;
   void HideBanner() override;
   void DestroyBanner() override;
@@ -42,7 +43,9 @@ class FakeAdsSystem : public IAdsSystem,
 
   // Test controls.
   bool rewardedReady = true;
-  bool bannerFills = true;     // false: a wanted banner never comes on screen
+  bool bannerFills = true;  // false: a wanted banner never comes on screen
+  float bannerHeight = 0;   // of the screen's height
+  bool bannerAtTop = false;
   bool payRewards = true;      // false: the child closes the ad before the end
   bool completeAtOnce = true;  // false: Initialize leaves the SDK starting until Complete
   void CompleteInitialization();

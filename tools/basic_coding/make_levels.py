@@ -32,12 +32,12 @@ KIND = {
 DESIGNS = [
     ["RRRR"],
     ["RRRRR"],
-    ["RRRUUU", "UURRRR"],
-    ["RRRRDDD", "RRRRRUU"],
-    ["RRUUURRR", "RRRDDRRR"],
+    ["RRRRUU", "UURRRR"],
+    ["UURRRRR", "RRRRRUU"],
+    ["RRUURRRR", "RRRDDRRR"],
     ["RRUURRDDR", "RUURRRDDR"],
     ["RUURRDDRRUU", "RRDDRRUURDD"],
-    ["RUURRDDRRUURD", "UURRDDRRUURDD"],
+    ["DDRUURRDDRRUU", "UURRDDRRUURDD"],
 ]
 
 STAGES = [
@@ -52,10 +52,10 @@ STAGES = [
     ("submarino", "submarine", "aquapark", "aquapark"),
 ]
 
-# What the screen holds beside the panel of twelve pieces with 1.2 cm sockets: 7 cells wide
-# (16:9), 4 tall (21:9), and not both at once (16:10 and 19.5:9); `pasito layout-check
+# What the screen holds with 1.2 cm sockets beside the panel of twelve pieces, the header and
+# the banner's strip: 7 cells wide (16:9) and 3 tall (21:9); `pasito layout-check
 # --every-basic-level` measures it.
-MAX_WIDTH, MAX_HEIGHT, MAX_CELLS = 7, 4, 24
+MAX_WIDTH, MAX_HEIGHT = 7, 3
 
 
 def mirrored(moves, mirror_x, mirror_y):
@@ -80,7 +80,7 @@ def walk(moves):
     cells = [(x - low_x, y - low_y) for x, y in cells]
     width = max(c[0] for c in cells) + 1
     height = max(c[1] for c in cells) + 1
-    if width > MAX_WIDTH or height > MAX_HEIGHT or width * height > MAX_CELLS:
+    if width > MAX_WIDTH or height > MAX_HEIGHT:
         raise SystemExit(f"design {moves} needs {width} x {height} cells")
     return cells, width, height
 

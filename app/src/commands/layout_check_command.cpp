@@ -55,8 +55,8 @@ std::function<std::string(engine::World&)> Program(std::string main, std::string
 }
 
 // Coding-basics levels: the first one, and the two boards whose sockets come out smallest
-// (the camera fits the board to the room the panel leaves: a board 4 cells tall on 21:9,
-// and the widest of the 12-piece ones, 7 by 3 cells, on 16:9).
+// (the camera fits the board to the room the panel, the header and the banner's strip leave:
+// the widest board, 7 by 3 cells, on 16:9 and 21:9, and one of twelve pieces on 16:10).
 constexpr int kBasicStages = 8, kBasicLevels = 8;
 
 std::vector<ScreenState> BasicLevels(bool every) {
@@ -68,7 +68,7 @@ std::vector<ScreenState> BasicLevels(bool every) {
   if (!every) {
     add(0, 0);
     add(0, 4);
-    add(4, 7);
+    add(0, 7);
     return out;
   }
   for (int stage = 0; stage < kBasicStages; ++stage)

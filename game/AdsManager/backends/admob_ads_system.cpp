@@ -151,6 +151,13 @@ float AdmobAdsSystem::GetBannerHeight() const {
   return result;
 }
 
+bool AdmobAdsSystem::IsBannerAtTop() const {
+  const AdsManager* ads = manager();
+  const BannerPosition at = ads ? ads->AdmobBannerPosition() : BannerPosition::Bottom;
+  return at == BannerPosition::Top || at == BannerPosition::TopLeft ||
+         at == BannerPosition::TopRight;
+}
+
 void AdmobAdsSystem::ShowBanner(bool collapsible) {
   if (!IsUsingAdFormat(AdFormat::BANNER)) {
     Log("Not using banners. Show banner cancelled", AdLogContext::BANNER);

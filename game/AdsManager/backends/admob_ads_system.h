@@ -48,6 +48,7 @@ class AdmobAdsSystem : public IAdsSystem,
   bool ShouldShowBanner() const override;
   bool IsBannerShowing() const override { return m_isBannerShowing; }
   float GetBannerHeight() const override;
+  bool IsBannerAtTop() const override;
   void ShowBanner(bool collapsible) override;
   void HideBanner() override;
   void DestroyBanner() override;

@@ -21,6 +21,8 @@ class IAdsSystem : public engine::Component {
   virtual bool IsBannerShowing() const = 0;
   // Fraction of the screen height; 0 when the manager has banners switched off.
   virtual float GetBannerHeight() const = 0;
+  // The screen edge the banner stands at: the top, or else the bottom.
+  virtual bool IsBannerAtTop() const { return false; }
   virtual void ShowBanner(bool collapsible) = 0;
   virtual void HideBanner() = 0;
   virtual void DestroyBanner() = 0;

@@ -24,6 +24,7 @@ class LevelPlayAdsSystem : public IAdsSystem,
   bool ShouldShowBanner() const override { return m_showBanner; }
   bool IsBannerShowing() const override { return m_isBannerShowing; }
   float GetBannerHeight() const override;
+  bool IsBannerAtTop() const override { return m_bannerPosition == BannerPosition::Top; }
   void ShowBanner(bool collapsible) override;
   void HideBanner() override;
   void DestroyBanner() override;

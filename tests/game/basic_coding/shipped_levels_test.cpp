@@ -86,12 +86,11 @@ TEST(BasicCodingShippedLevels, PathsGrowFromStraightToEveryKindAndFitTheScreen) 
         EXPECT_LE(level.pieces.size(), levels[i - 1].pieces.size() + 3) << where;
       }
       const Box box = CellBox(level);
-      // Beside a panel of twelve pieces, every screen from 4:3 to 21:9 keeps its sockets at
-      // 1.2 cm only on boards of 7 by 3 or 6 by 4 cells at most (pasito layout-check
-      // --every-basic-level measures them).
+      // Beside a panel of twelve pieces, the header and a banner's strip, every screen from 4:3
+      // to 21:9 keeps its sockets at 1.2 cm only on boards of 7 by 3 cells at most (pasito
+      // layout-check --every-basic-level measures them).
       EXPECT_LE(box.width, 7) << where;
-      EXPECT_LE(box.height, 4) << where;
-      EXPECT_LE(box.width * box.height, 24) << where;
+      EXPECT_LE(box.height, 3) << where;
       // The panel takes a screen edge: the board keeps within about 13 x 8 world units.
       EXPECT_LE(level.scale * static_cast<float>(box.width), 13.f) << where;
       EXPECT_LE(level.scale * static_cast<float>(box.height), 8.f) << where;
