@@ -12,10 +12,12 @@ void EndLevelButton::OnEnable() {
     placed_ = true;
   }
   engine::tween::Kill(t);
-  t.SetLocalPosition(placedLocal_);
-  const engine::Vector3 placed = t.position();
-  t.SetPosition({placed.x, placed.y - kDrop, placed.z});
-  engine::tween::DOMoveY(t, placed.y, kRiseSeconds).SetDelay(kDelay);
+  // In the parent's space, so the rise ends where the scene placed the button even when the
+  // camera (which the interface follows) moves during it.
+  const float perLocal = t.parent() ? t.parent()->lossyScale().y : 1.f;
+  const float drop = perLocal > 0 ? kDrop / perLocal : kDrop;
+  t.SetLocalPosition({placedLocal_.x, placedLocal_.y - drop, placedLocal_.z});
+  engine::tween::DOLocalMoveY(t, placedLocal_.y, kRiseSeconds).SetDelay(kDelay);
 }
 
 void EndLevelButton::OnDisable() {

@@ -185,4 +185,30 @@ TEST_F(BasicBoardRefit, APieceBeingCarriedLandsOnTheBoardItWasPickedUpOver) {
   ads->AttachBackend(nullptr);
 }
 
+TEST_F(BasicBoardRefit, TheVictoryChoicesRiseOnScreenThoughTheBannerGoesAtTheGoal) {
+  display->Resize(1024, 768);
+  Open(0, 0);
+  auto* ads = Vantora::AdsManager::Instance();
+  auto* fake = ads->gameObject().AddComponent<Vantora::FakeAdsSystem>();
+  ads->AttachBackend(fake);
+  fake->bannerHeight = 0.12f;
+  ads->ShowBanner(false);
+  world.RunFrames(2);
+  BasicCoding::GameManager* game = BasicCoding::GameManager::current();
+  for (std::size_t i = 0; i < game->_sockets.size(); ++i)
+    pointer->DragBetween(*engine::GameObject::Find("ButtonTrack" + std::to_string(i)),
+                         game->_sockets[i]->gameObject());
+  world.RunFrames(60 * 12);
+  ASSERT_FALSE(fake->ShouldShowBanner());  // the goal took the banner away
+  for (const char* name : {"ButtonAgain", "ButtonNext"}) {
+    const engine::GameObject* button = engine::GameObject::Find(name);
+    ASSERT_NE(button, nullptr) << name;
+    ASSERT_TRUE(button->activeInHierarchy()) << name;
+    const Rect r = OnScreen(*button);
+    EXPECT_GE(r.y, 0) << name;
+    EXPECT_LE(r.y + r.height, 768.5f) << name;
+  }
+  ads->AttachBackend(nullptr);
+}
+
 }  // namespace
