@@ -127,6 +127,10 @@ void BuildLevelSelectorScene() {
   selector->ninja_Background = stage("ninja");
   selector->rana_Background = stage("rana");
   selector->submarino_Background = stage("submarino");
+  // The ninja's night and the submarine's deep sea are darker than the title.
+  const Color moonlight = Color::FromBytes(255, 246, 214);
+  selector->stageTitleColour[5] = moonlight;
+  selector->stageTitleColour[7] = moonlight;
   selector->lockedGamePopup = BuildLockedPopup(c);
 }
 

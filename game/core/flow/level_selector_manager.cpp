@@ -25,8 +25,11 @@ void LevelSelectorManager::Awake() {
   const int category = dm ? dm->GetCurrentCategory() : 0;
   const int stage = dm ? dm->GetCurrentTematica() : 0;
 
-  if (stage >= 0 && stage < GlobalConstant::kPeanaCount)
+  if (stage >= 0 && stage < GlobalConstant::kPeanaCount) {
     if (engine::Image* background = Background.get()) background->sprite = StageBackground(stage);
+    if (engine::Text* label = title.get(); label && stageTitleColour[stage])
+      label->color = *stageTitleColour[stage];
+  }
   if (const auto* info = GlobalConstant::ForCategory(category))
     if (engine::Text* label = title.get()) label->SetText(flow::Text(info->nameKey));
 

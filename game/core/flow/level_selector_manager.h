@@ -1,7 +1,9 @@
 #pragma once
 // The level selector of the chosen stage: the stage's background, the category title and one
 // level button per level file of the stage, in level order under `grid`.
+#include <array>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/component.h"
@@ -10,6 +12,7 @@
 #include "engine/render/sprite.h"
 #include "engine/render/ui/image.h"
 #include "engine/render/ui/text.h"
+#include "game/core/global_constant.h"
 
 class LockedGamePopup;
 
@@ -22,6 +25,9 @@ class LevelSelectorManager : public engine::Component {
   std::shared_ptr<engine::Sprite> acuapark_Background, laboratorio_Background, barco_Background,
       mono_Background, topo_Background, ninja_Background, rana_Background, submarino_Background;
   engine::Handle<LockedGamePopup> lockedGamePopup;
+  // The title's colour on a stage whose background would swallow the title's own (a night
+  // sky); none keeps it.
+  std::array<std::optional<engine::Color>, GlobalConstant::kPeanaCount> stageTitleColour;
 
   void OpenLockedGamePopup(int level);
 
