@@ -65,6 +65,21 @@ class BasicBoardRefit : public HeadlessAppTest<> {
     return {camera->orthographicSize, camera->transform().position().xy(), panel->sizeDelta,
             panel->anchorMin, background.localScale().xy()};
   }
+  // The ad back-end becomes a fake that fills a banner `height` (of the screen's height) tall
+  // at the top or the bottom, and the game wants a banner now.
+  Vantora::FakeAdsSystem& WantBanner(float height, bool atTop = false) {
+    Vantora::AdsManager* ads = Vantora::AdsManager::Instance();
+    auto* fake = ads->gameObject().AddComponent<Vantora::FakeAdsSystem>();
+    ads->AttachBackend(fake);
+    fake->bannerHeight = height;
+    fake->bannerAtTop = atTop;
+    ads->ShowBanner(false);
+    return *fake;
+  }
+  void TearDown() override {
+    if (Vantora::AdsManager* ads = Vantora::AdsManager::Instance()) ads->AttachBackend(nullptr);
+    HeadlessAppTest::TearDown();
+  }
 };
 
 TEST_F(BasicBoardRefit, AResizedWindowShowsTheLevelAsIfItHadOpenedAtThatSize) {
@@ -132,14 +147,8 @@ TEST_F(BasicBoardRefit, NothingStandsOnTheBannersStripWhileItIsUpAndTheRoomComes
       display->Resize(static_cast<int>(c.screen.x), static_cast<int>(c.screen.y));
       Open(0, level);
       const Fit without = Now();
-      auto* ads = Vantora::AdsManager::Instance();
-      ASSERT_NE(ads, nullptr);
-      auto* fake = ads->gameObject().AddComponent<Vantora::FakeAdsSystem>();
-      ads->AttachBackend(fake);
-      fake->Initialize();
-      fake->bannerHeight = 0.12f;
-      fake->bannerAtTop = c.atTop;
-      fake->ShowBanner(false);
+      ASSERT_NE(Vantora::AdsManager::Instance(), nullptr);
+      WantBanner(0.12f, c.atTop);
       world.RunFrames(2);
       const float free0 = c.atTop ? 0.12f * c.screen.y : 0;
       const float free1 = c.atTop ? c.screen.y : 0.88f * c.screen.y;
@@ -151,12 +160,12 @@ TEST_F(BasicBoardRefit, NothingStandsOnTheBannersStripWhileItIsUpAndTheRoomComes
         EXPECT_LE(r.y + r.height, free1 + 0.5f) << o->name();
       }
 
-      fake->HideBanner();
+      Vantora::AdsManager::Instance()->DestroyBanner();
       world.RunFrames(2);
       const Fit after = Now();
       EXPECT_FLOAT_EQ(after.orthographicSize, without.orthographicSize);
       EXPECT_TRUE(after.panelSize == without.panelSize);
-      ads->AttachBackend(nullptr);
+      Vantora::AdsManager::Instance()->AttachBackend(nullptr);  // the next level opens bannerless
     }
 }
 
@@ -170,11 +179,7 @@ TEST_F(BasicBoardRefit, APieceBeingCarriedLandsOnTheBoardItWasPickedUpOver) {
   pointer->Press(pointer->ScreenOf(*engine::GameObject::Find("ButtonTrack0")));
   pointer->Move(target + Vector2{-40, 0});
   // The banner is wanted while the finger is down: nothing moves until it lifts.
-  auto* ads = Vantora::AdsManager::Instance();
-  auto* fake = ads->gameObject().AddComponent<Vantora::FakeAdsSystem>();
-  ads->AttachBackend(fake);
-  fake->bannerHeight = 0.12f;
-  fake->ShowBanner(false);
+  WantBanner(0.12f);
   world.RunFrames(3);
   EXPECT_FLOAT_EQ(Now().orthographicSize, before.orthographicSize);
   pointer->Move(target);
@@ -182,24 +187,19 @@ TEST_F(BasicBoardRefit, APieceBeingCarriedLandsOnTheBoardItWasPickedUpOver) {
   EXPECT_TRUE(game->_sockets.front()->Setted);
   world.RunFrames(2);
   EXPECT_NE(Now().orthographicSize, before.orthographicSize);
-  ads->AttachBackend(nullptr);
 }
 
 TEST_F(BasicBoardRefit, TheVictoryChoicesRiseOnScreenThoughTheBannerGoesAtTheGoal) {
   display->Resize(1024, 768);
   Open(0, 0);
-  auto* ads = Vantora::AdsManager::Instance();
-  auto* fake = ads->gameObject().AddComponent<Vantora::FakeAdsSystem>();
-  ads->AttachBackend(fake);
-  fake->bannerHeight = 0.12f;
-  ads->ShowBanner(false);
+  Vantora::FakeAdsSystem& fake = WantBanner(0.12f);
   world.RunFrames(2);
   BasicCoding::GameManager* game = BasicCoding::GameManager::current();
   for (std::size_t i = 0; i < game->_sockets.size(); ++i)
     pointer->DragBetween(*engine::GameObject::Find("ButtonTrack" + std::to_string(i)),
                          game->_sockets[i]->gameObject());
   world.RunFrames(60 * 12);
-  ASSERT_FALSE(fake->ShouldShowBanner());  // the goal took the banner away
+  ASSERT_FALSE(fake.ShouldShowBanner());  // the goal took the banner away
   for (const char* name : {"ButtonAgain", "ButtonNext"}) {
     const engine::GameObject* button = engine::GameObject::Find(name);
     ASSERT_NE(button, nullptr) << name;
@@ -208,7 +208,6 @@ TEST_F(BasicBoardRefit, TheVictoryChoicesRiseOnScreenThoughTheBannerGoesAtTheGoa
     EXPECT_GE(r.y, 0) << name;
     EXPECT_LE(r.y + r.height, 768.5f) << name;
   }
-  ads->AttachBackend(nullptr);
 }
 
 }  // namespace
