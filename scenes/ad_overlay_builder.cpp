@@ -17,6 +17,7 @@ constexpr int kAdCanvasOrder = 32000;
 
 GameObject* BuildAdOverlay() {
   GameObject* canvas = MakeCanvas("AdScreen", kAdCanvasOrder);
+  canvas->SetTag(kAdNetworkTag);
   auto* overlay = canvas->AddComponent<services::ads::AdOverlay>();
 
   // The banner strip first: a full-screen ad covers it, as on a phone (the game behind an ad

@@ -39,6 +39,9 @@ float CentimetresPerUnit(engine::Vector2 size, float diagonalInches = kPhoneDiag
 // kForParentsTag and sized for an adult's finger: at least 0.9 cm (48 dp, the platforms'
 // touch target), 162 units on the 6-inch 21:9 phone.
 inline constexpr const char* kForParentsTag = "ForParents";
+// What the ad network draws over the game (its banner, its full-screen ads) is tagged
+// kAdNetworkTag: its sizes are the network's, not ours.
+inline constexpr const char* kAdNetworkTag = "AdNetwork";
 inline constexpr float kParentTarget = 168;
 
 // The main camera, tagged "MainCamera", with a background colour; `orthographicSize` is what

@@ -16,12 +16,14 @@
 #include "app/src/screen_size.h"
 #include "engine/core/game_object.h"
 #include "engine/prefs/player_prefs.h"
+#include "game/AdsManager/ads_manager.h"
 #include "game/basic_coding/event_manager.h"
 #include "game/sequences/event_manager.h"
 #include "game/sequences/game_manager.h"
 #include "game/sequences/program_placement.h"
 #include "game/sequences/program_text.h"
 #include "scenes/ui_kit.h"
+#include "services/ads/ad_device.h"
 
 namespace app {
 namespace {
@@ -54,6 +56,22 @@ std::function<std::string(engine::World&)> Program(std::string main, std::string
   };
 }
 
+// Coding basics shows a banner once the ad network is up: the check waits for the game to want
+// it, then puts it on screen in the strip the network gives it, filled at once whatever the
+// network's dice say, so that anything a child uses under it is found covered.
+std::string BannerUp(engine::World& world) {
+  Vantora::AdsManager* ads = Vantora::AdsManager::Instance();
+  if (!ads) return "no ads manager";
+  for (int frame = 0; frame < 60 * 120 && !ads->ShouldShowBanner(); ++frame) world.RunFrames(1);
+  if (!ads->ShouldShowBanner()) return "the game never wants its banner";
+  services::ads::BannerSlot& slot = services::ads::AdDevice::Get().banner();
+  slot.visible = true;
+  slot.heightFraction = ads->GetBannerHeight();
+  slot.edge =
+      ads->IsBannerAtTop() ? services::ads::BannerEdge::Top : services::ads::BannerEdge::Bottom;
+  return {};
+}
+
 // Coding-basics levels: the first one, and the two boards whose sockets come out smallest
 // (the camera fits the board to the room the panel, the header and the banner's strip leave:
 // the widest board, 7 by 3 cells, on 16:9 and 21:9, and one of twelve pieces on 16:10).
@@ -63,7 +81,7 @@ std::vector<ScreenState> BasicLevels(bool every) {
   std::vector<ScreenState> out;
   auto add = [&](int stage, int level) {
     out.push_back({fmt::format("basic programming, stage {} level {}", stage + 1, level + 1), 4, 0,
-                   stage, level});
+                   stage, level, BannerUp});
   };
   if (!every) {
     add(0, 0);
@@ -165,6 +183,8 @@ int RunLayoutCheck(const AppOptions& options, const LayoutCheckOptions& check) {
       engine::PlayerPrefs::SetInt("CurrentLevel", state.level);
       // The rating popup is checked on its own; elsewhere it would cover the menu.
       engine::PlayerPrefs::SetInt("PP_NoShow", 1);
+      // A banner put up by a state goes with it; a scene that wants one asks again.
+      services::ads::AdDevice::Get().banner().visible = false;
       game.Open(state.scene);
       game.RunFor(0.3);
       nlohmann::json entry{{"size", size}, {"screen", state.name}};
@@ -181,6 +201,7 @@ int RunLayoutCheck(const AppOptions& options, const LayoutCheckOptions& check) {
       LayoutRules rules;
       rules.checkSizes = !check.withoutSizes;
       rules.parentsTag = scenes::kForParentsTag;
+      rules.adNetworkTag = scenes::kAdNetworkTag;
       rules.minimumPieceCm = check.pieceMinimumCm;
       rules.minimumSocketCm = check.socketMinimumCm;
       if (!check.screenshots.empty()) {

@@ -90,10 +90,10 @@ bool IsProgramPiece(const GameObject& o) {
          o.GetComponentInParent<Sequences::SequenceArea>(false);
 }
 
-bool ForParents(const GameObject& o, const LayoutRules& rules) {
-  if (rules.parentsTag.empty()) return false;
+bool UnderTag(const GameObject& o, const std::string& tag) {
+  if (tag.empty()) return false;
   for (const GameObject* p = &o; p; p = p->parent())
-    if (p->CompareTag(rules.parentsTag)) return true;
+    if (p->CompareTag(tag)) return true;
   return false;
 }
 
@@ -157,12 +157,14 @@ void CheckTarget(engine::World& world, const GameObject& o, const engine::Camera
         port && !port->Contains(r->center()))
       return;
   const std::string path = PathOf(o);
-  if (!CheckPlacement(world, path, *r, &o, camera, screen, out) || !rules.checkSizes) return;
+  if (!CheckPlacement(world, path, *r, &o, camera, screen, out) || !rules.checkSizes ||
+      UnderTag(o, rules.adNetworkTag))
+    return;
   // A loop's count is tapped like any button, even inside a crowded program.
   const bool piece = IsProgramPiece(o) && !o.GetComponent<engine::Button>();
-  const float minimum = ForParents(o, rules) ? rules.minimumParentsCm
-                        : piece              ? rules.minimumPieceCm
-                                             : rules.minimumCm;
+  const float minimum = UnderTag(o, rules.parentsTag) ? rules.minimumParentsCm
+                        : piece                       ? rules.minimumPieceCm
+                                                      : rules.minimumCm;
   CheckSize(path, *r, minimum, cmPerPixel, out);
 }
 

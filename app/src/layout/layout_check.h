@@ -33,6 +33,9 @@ struct LayoutRules {
   // What only grown-ups use (under an object tagged `parentsTag`): an adult's finger.
   float minimumParentsCm = 0.9f;
   std::string parentsTag;
+  // What the ad network draws (under an object tagged `adNetworkTag`) keeps the network's
+  // sizes; it is checked for its place only.
+  std::string adNetworkTag;
   bool checkSizes = true;
 };
 
