@@ -140,6 +140,36 @@ bool CheckPlacement(engine::World& world, const std::string& path, const Rect& r
   return true;
 }
 
+// What the ad network shows that takes a tap (its banner), where it lies on the screen.
+struct AdArea {
+  Rect rect;
+  std::string path;
+};
+
+std::vector<AdArea> AdAreas(engine::World& world, const engine::Camera& camera,
+                            const LayoutRules& rules) {
+  std::vector<AdArea> areas;
+  world.ForEachObject(
+      [&](GameObject& o) {
+        if (!o.activeInHierarchy() || !TakesPointer(o) || !UnderTag(o, rules.adNetworkTag)) return;
+        if (const std::optional<Rect> r = ScreenRectOf(o, camera)) areas.push_back({*r, PathOf(o)});
+      },
+      false);
+  return areas;
+}
+
+// No part of a target of ours under the ad: a tap on its edge would open the ad, not what the
+// child meant. (Its centre alone is the covered test of CheckPlacement.)
+void CheckClearOfAds(const std::string& path, const Rect& r, const std::vector<AdArea>& ads,
+                     std::vector<LayoutFinding>& out) {
+  for (const AdArea& ad : ads) {
+    const float w = std::min(r.x + r.width, ad.rect.x + ad.rect.width) - std::max(r.x, ad.rect.x);
+    const float h = std::min(r.y + r.height, ad.rect.y + ad.rect.height) - std::max(r.y, ad.rect.y);
+    if (w > kTolerancePixels && h > kTolerancePixels)
+      out.push_back({path, "partly under " + ad.path});
+  }
+}
+
 void CheckSize(const std::string& path, const Rect& r, float minimum, float cmPerPixel,
                std::vector<LayoutFinding>& out) {
   const float size = std::min(r.width, r.height) * cmPerPixel;
@@ -148,7 +178,7 @@ void CheckSize(const std::string& path, const Rect& r, float minimum, float cmPe
 
 void CheckTarget(engine::World& world, const GameObject& o, const engine::Camera& camera,
                  Vector2 screen, float cmPerPixel, const LayoutRules& rules,
-                 std::vector<LayoutFinding>& out) {
+                 const std::vector<AdArea>& ads, std::vector<LayoutFinding>& out) {
   const std::optional<Rect> r = ScreenRectOf(o, camera);
   if (!r) return;
   // In a scrolling view only what the view shows now is on screen; the rest scrolls in.
@@ -157,9 +187,10 @@ void CheckTarget(engine::World& world, const GameObject& o, const engine::Camera
         port && !port->Contains(r->center()))
       return;
   const std::string path = PathOf(o);
-  if (!CheckPlacement(world, path, *r, &o, camera, screen, out) || !rules.checkSizes ||
-      UnderTag(o, rules.adNetworkTag))
+  if (!CheckPlacement(world, path, *r, &o, camera, screen, out) || UnderTag(o, rules.adNetworkTag))
     return;
+  CheckClearOfAds(path, *r, ads, out);
+  if (!rules.checkSizes) return;
   // A loop's count is tapped like any button, even inside a crowded program.
   const bool piece = IsProgramPiece(o) && !o.GetComponent<engine::Button>();
   const float minimum = UnderTag(o, rules.parentsTag) ? rules.minimumParentsCm
@@ -173,7 +204,8 @@ void CheckTarget(engine::World& world, const GameObject& o, const engine::Camera
 // lands in that socket (its reach, or half the way to its nearest neighbour), measured
 // by its diameter.
 void CheckSockets(engine::World& world, const engine::Camera& camera, Vector2 screen,
-                  float cmPerPixel, const LayoutRules& rules, std::vector<LayoutFinding>& out) {
+                  float cmPerPixel, const LayoutRules& rules, const std::vector<AdArea>& ads,
+                  std::vector<LayoutFinding>& out) {
   std::vector<BasicCoding::Socket*> sockets;
   for (BasicCoding::Socket* s : world.FindObjectsOfType<BasicCoding::Socket>())
     if (s->isActiveAndEnabled()) sockets.push_back(s);
@@ -184,8 +216,9 @@ void CheckSockets(engine::World& world, const engine::Camera& camera, Vector2 sc
     const Rect rect = ToScreen(camera, at[i] - Vector2{r, r}, at[i] + Vector2{r, r},
                                sockets[i]->transform().position().z);
     const std::string path = PathOf(sockets[i]->gameObject()) + " (drop target)";
-    if (CheckPlacement(world, path, rect, nullptr, camera, screen, out) && rules.checkSizes)
-      CheckSize(path, rect, rules.minimumSocketCm, cmPerPixel, out);
+    if (!CheckPlacement(world, path, rect, nullptr, camera, screen, out)) continue;
+    CheckClearOfAds(path, rect, ads, out);
+    if (rules.checkSizes) CheckSize(path, rect, rules.minimumSocketCm, cmPerPixel, out);
   }
 }
 
@@ -267,13 +300,14 @@ std::vector<LayoutFinding> CheckLayout(engine::World& world, Vector2 screen,
   engine::Camera* camera = engine::Camera::main();
   if (!camera) return out;
   const float cmPerPixel = CentimetresPerPixel(screen, rules.diagonalInches);
+  const std::vector<AdArea> ads = AdAreas(world, *camera, rules);
   world.ForEachObject(
       [&](GameObject& o) {
         if (o.activeInHierarchy() && TakesPointer(o))
-          CheckTarget(world, o, *camera, screen, cmPerPixel, rules, out);
+          CheckTarget(world, o, *camera, screen, cmPerPixel, rules, ads, out);
       },
       false);
-  CheckSockets(world, *camera, screen, cmPerPixel, rules, out);
+  CheckSockets(world, *camera, screen, cmPerPixel, rules, ads, out);
   CheckFrames(world, *camera, out);
   for (engine::Text* label : world.FindObjectsOfType<engine::Text>()) {
     const engine::Canvas* canvas = label->canvas();
