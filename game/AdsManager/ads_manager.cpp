@@ -520,6 +520,9 @@ float AdsManager::GetBannerHeight() const {
 bool AdsManager::IsBannerAtTop() const {
   return m_adsSystem && m_adsSystem->IsBannerAtTop();
 }
+bool AdsManager::WantsBanner() const {
+  return m_currentBanner != BannerType::NONE && !InNoAdsPhase() && m_adsSystem;
+}
 
 bool AdsManager::IsInterstitialAdLoaded() const {
   return !InNoAdsPhase() && m_adsSystem && m_adsSystem->IsInterstitialAdLoaded();

@@ -82,6 +82,9 @@ class AdsManager : public engine::Component, public AdsSystemEvents<AdsManager> 
   bool ShouldShowBanner() const;
   float GetBannerHeight() const;
   bool IsBannerAtTop() const;
+  // The game has asked for a banner and ads may show: true also while the network reloads it
+  // (a reset between ad phases), so a layout that makes room for it stays put.
+  bool WantsBanner() const;
 
   // ---- full-screen ads
   bool IsInterstitialAdLoaded() const;

@@ -171,11 +171,11 @@ void GameManager::FitCameraToBoard() {
 
 namespace {
 // The strip of the screen the banner takes, as fractions of the screen's height. It is kept
-// free from the moment the game wants a banner, loaded or not, so the board does not jump
-// under the child's finger when the ad comes.
+// free from the moment the game wants a banner, loaded or not (or being reloaded), so the
+// board does not jump when the ad comes or goes for a while.
 ScreenInsets BannerStrip() {
   const Vantora::AdsManager* ads = Vantora::AdsManager::Instance();
-  if (!ads || !ads->ShouldShowBanner()) return {};
+  if (!ads || !ads->WantsBanner()) return {};
   const float height = std::clamp(ads->GetBannerHeight(), 0.f, 0.5f);
   return ads->IsBannerAtTop() ? ScreenInsets{height, 0} : ScreenInsets{0, height};
 }

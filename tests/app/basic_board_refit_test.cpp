@@ -210,4 +210,18 @@ TEST_F(BasicBoardRefit, TheVictoryChoicesRiseOnScreenThoughTheBannerGoesAtTheGoa
   }
 }
 
+TEST_F(BasicBoardRefit, TheBoardStaysPutWhileTheNetworkReloadsTheBanner) {
+  display->Resize(1024, 768);
+  Open(0, 7);
+  Vantora::FakeAdsSystem& fake = WantBanner(0.12f);
+  world.RunFrames(2);
+  const Fit with = Now();
+  // Between ad phases the network drops the banner for a few seconds and loads it again; the
+  // game still wants it, so its strip stays free and nothing moves.
+  fake.DestroyBanner();
+  world.RunFrames(3);
+  EXPECT_FLOAT_EQ(Now().orthographicSize, with.orthographicSize);
+  EXPECT_TRUE(Now().panelSize == with.panelSize);
+}
+
 }  // namespace

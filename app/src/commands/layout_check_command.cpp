@@ -62,8 +62,8 @@ std::function<std::string(engine::World&)> Program(std::string main, std::string
 std::string BannerUp(engine::World& world) {
   Vantora::AdsManager* ads = Vantora::AdsManager::Instance();
   if (!ads) return "no ads manager";
-  for (int frame = 0; frame < 60 * 120 && !ads->ShouldShowBanner(); ++frame) world.RunFrames(1);
-  if (!ads->ShouldShowBanner()) return "the game never wants its banner";
+  for (int frame = 0; frame < 60 * 120 && !ads->WantsBanner(); ++frame) world.RunFrames(1);
+  if (!ads->WantsBanner()) return "the game never wants its banner";
   services::ads::BannerSlot& slot = services::ads::AdDevice::Get().banner();
   slot.visible = true;
   slot.heightFraction = ads->GetBannerHeight();
