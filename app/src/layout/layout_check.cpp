@@ -52,6 +52,12 @@ Rect ToScreen(const engine::Camera& camera, Vector2 min, Vector2 max, float z) {
   return {x0, y0, x1 - x0, y1 - y0};
 }
 
+// Where an interface element lies on screen.
+Rect ElementRect(const engine::RectTransform& rt, const engine::Camera& camera) {
+  const Rect w = rt.WorldRect();
+  return ToScreen(camera, {w.x, w.y}, {w.x + w.width, w.y + w.height}, rt.position().z);
+}
+
 // Where the object takes the pointer on screen: the rect of its hit-taking graphic, or of its
 // collider.
 std::optional<Rect> ScreenRectOf(const GameObject& o, const engine::Camera& camera) {
@@ -61,8 +67,7 @@ std::optional<Rect> ScreenRectOf(const GameObject& o, const engine::Camera& came
       if (auto* g = dynamic_cast<engine::Graphic*>(c.get()); g && g->enabled() && g->raycastTarget)
         hittable = true;
     if (!hittable) return std::nullopt;
-    const Rect w = rt->WorldRect();
-    return ToScreen(camera, {w.x, w.y}, {w.x + w.width, w.y + w.height}, rt->position().z);
+    return ElementRect(*rt, camera);
   }
   for (const auto& c : o.components()) {
     auto* collider = dynamic_cast<engine::Collider2D*>(c.get());
@@ -220,11 +225,6 @@ void CheckSockets(engine::World& world, const engine::Camera& camera, Vector2 sc
     CheckClearOfAds(path, rect, ads, out);
     if (rules.checkSizes) CheckSize(path, rect, rules.minimumSocketCm, cmPerPixel, out);
   }
-}
-
-Rect ElementRect(const engine::RectTransform& rt, const engine::Camera& camera) {
-  const Rect w = rt.WorldRect();
-  return ToScreen(camera, {w.x, w.y}, {w.x + w.width, w.y + w.height}, rt.position().z);
 }
 
 bool Within(const Rect& inner, const Rect& outer) {
