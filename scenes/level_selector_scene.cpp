@@ -129,8 +129,9 @@ void BuildLevelSelectorScene() {
   selector->submarino_Background = stage("submarino");
   // The ninja's night and the submarine's deep sea are darker than the title.
   const Color moonlight = Color::FromBytes(255, 246, 214);
-  selector->stageTitleColour[5] = moonlight;
-  selector->stageTitleColour[7] = moonlight;
+  for (GlobalConstant::Peana dark :
+       {GlobalConstant::Peana::Ninja, GlobalConstant::Peana::Submarino})
+    selector->stageTitleColour[static_cast<int>(dark)] = moonlight;
   selector->lockedGamePopup = BuildLockedPopup(c);
 }
 
